@@ -1,0 +1,45 @@
+# Quick start: `make run` builds and starts the game; `make test` builds and runs every test.
+# Both install the missing Debian packages first (tools/setup.sh).
+JOBS    ?= $(shell nproc)
+RELEASE := build/release
+ASAN    := build/asan
+
+.PHONY: all setup build run test test-release test-asan bench clean
+
+all: build
+
+setup:
+	@bash tools/setup.sh
+
+$(RELEASE)/CMakeCache.txt:
+	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release
+
+$(ASAN)/CMakeCache.txt:
+	cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUSKEL_SANITIZE=ON -DRUSKEL_BENCH=OFF
+
+build: setup $(RELEASE)/CMakeCache.txt
+	cmake --build $(RELEASE) -j $(JOBS)
+
+run: build
+	$(RELEASE)/bin/ruskel
+
+# Release tests, then the whole suite again under AddressSanitizer + UndefinedBehaviorSanitizer.
+# Xvfb is started here so the window tests have a display.
+test: setup
+	@$(MAKE) --no-print-directory test-release
+	@$(MAKE) --no-print-directory test-asan
+
+test-release: $(RELEASE)/CMakeCache.txt
+	cmake --build $(RELEASE) -j $(JOBS)
+	cd $(RELEASE) && xvfb-run -a -s "-screen 0 1280x1024x24" ctest -j $(JOBS) --output-on-failure
+
+test-asan: $(ASAN)/CMakeCache.txt
+	cmake --build $(ASAN) -j $(JOBS)
+	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  xvfb-run -a -s "-screen 0 1280x1024x24" ctest -j $(JOBS) --output-on-failure
+
+bench: build
+	@for b in $(RELEASE)/bin/bench_*; do echo "== $$b"; $$b; done
+
+clean:
+	rm -rf build
