@@ -1,0 +1,127 @@
+// One preference write: PreferenceStore::Set against a bare prepared SQLite upsert on the same table with
+// the same settings (WAL, synchronous=NORMAL), each on its own file in a temp folder.
+#include "engine/prefs/preference_store.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class BenchDir {
+public:
+    BenchDir() : path_(fs::temp_directory_path() / ("ruskel-bench-prefs-" + std::to_string(getpid()))) {
+        fs::create_directories(path_);
+    }
+    ~BenchDir() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    std::string Fresh(const std::string& name) const {
+        const std::string file = (path_ / name).string();
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file + suffix);
+        return file;
+    }
+
+private:
+    fs::path path_;
+};
+
+const BenchDir& Dir() {
+    static const BenchDir dir;
+    return dir;
+}
+
+constexpr int kKeys = 64;
+
+std::vector<std::string> Keys() {
+    std::vector<std::string> keys;
+    for (int i = 0; i < kKeys; ++i) keys.push_back("Ruskel.Progress.Level" + std::to_string(i));
+    return keys;
+}
+
+const std::string kValue(200, 'v');
+
+void BM_PreferenceStoreSet(benchmark::State& state) {
+    Engine::PreferenceStore store(Dir().Fresh("store.db"));
+    const auto keys = Keys();
+    for (const auto& key : keys) store.Set(key, kValue);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        store.Set(keys[i++ % kKeys], kValue);
+    }
+}
+BENCHMARK(BM_PreferenceStoreSet);
+
+void Check(sqlite3* db, int rc, int expected) {
+    if (rc != expected) throw std::runtime_error(sqlite3_errmsg(db));
+}
+
+void BM_BareSqliteUpsert(benchmark::State& state) {
+    const std::string path = Dir().Fresh("bare.db");
+    sqlite3* db = nullptr;
+    Check(db, sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr),
+          SQLITE_OK);
+    Check(db,
+          sqlite3_exec(db,
+                       "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                       "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID",
+                       nullptr, nullptr, nullptr),
+          SQLITE_OK);
+    sqlite3_stmt* upsert = nullptr;
+    Check(db,
+          sqlite3_prepare_v2(db,
+                             "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                             -1, &upsert, nullptr),
+          SQLITE_OK);
+    const auto keys = Keys();
+    auto write = [&](const std::string& key) {
+        sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_text(upsert, 2, kValue.data(), static_cast<int>(kValue.size()), SQLITE_STATIC);
+        Check(db, sqlite3_step(upsert), SQLITE_DONE);
+        sqlite3_reset(upsert);
+    };
+    for (const auto& key : keys) write(key);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        write(keys[i++ % kKeys]);
+    }
+    sqlite3_finalize(upsert);
+    sqlite3_close(db);
+}
+BENCHMARK(BM_BareSqliteUpsert);
+
+void BM_PreferenceStoreCachedGet(benchmark::State& state) {
+    Engine::PreferenceStore store(Dir().Fresh("get.db"));
+    const auto keys = Keys();
+    for (const auto& key : keys) store.Set(key, kValue);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(store.Get(keys[i++ % kKeys]));
+    }
+}
+BENCHMARK(BM_PreferenceStoreCachedGet);
+
+void BM_PreferenceStoreSetMany(benchmark::State& state) {
+    Engine::PreferenceStore store(Dir().Fresh("batch.db"));
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const auto& key : Keys()) entries.emplace_back(key, kValue);
+    entries.resize(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        store.SetMany(entries);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PreferenceStoreSetMany)->Arg(8)->Arg(64);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,84 @@
+#pragma once
+// Key/value preferences kept in one SQLite file: table prefs(key, value), WAL journal with
+// synchronous=NORMAL (no fsync per write; a process that dies never loses a finished write nor leaves a
+// broken file), one prepared upsert per write, and a read cache in front of it.
+//
+// One store owns its file: the cache is not told about writes made through other connections.
+// Main thread only; the store starts no threads.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace Engine {
+
+class PreferenceStore {
+public:
+    // Opens or creates the store at `path` (":memory:" for a private one), creating missing folders.
+    // A file that cannot be opened, is not a database or fails `PRAGMA quick_check` is renamed to
+    // "<path>.corrupt-<unix time>" (with its -wal/-shm), a fresh store is started and a warning names both
+    // paths. Throws std::runtime_error when even a fresh store cannot be made, or when the file is locked.
+    explicit PreferenceStore(std::string path);
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    // The first read of a key asks the database; later reads, and reads after writes, come from memory.
+    std::optional<std::string> Get(std::string_view key) const;
+    bool Has(std::string_view key) const;
+    // All stored keys, sorted.
+    std::vector<std::string> Keys() const;
+
+    // Writes throw std::runtime_error with SQLite's message when they fail; the cache then still holds what
+    // the database holds. Values are any text (bytes are kept as given).
+    void Set(std::string_view key, std::string_view value);
+    // All entries in one transaction: after a failure or a crash either all of them are stored or none.
+    void SetMany(const std::vector<std::pair<std::string, std::string>>& entries);
+    void Remove(std::string_view key);
+
+    // Keeps the value of `key` under "<key>.corrupt" ("<key>.corrupt.2", ... when taken) and removes `key`,
+    // in one transaction. For a caller whose stored value fails to parse. Returns the key now holding the
+    // value, or "" when `key` was not stored.
+    std::string MoveAside(std::string_view key);
+
+    const std::string& Path() const { return path_; }
+
+private:
+    struct TransparentHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+    };
+    // Known absent keys are cached as nullopt.
+    using Cache = std::unordered_map<std::string, std::optional<std::string>, TransparentHash, std::equal_to<>>;
+
+    void Open();
+    void Close() noexcept;
+    void Write(sqlite3_stmt* statement, std::string_view key, std::optional<std::string_view> value);
+    void Execute(sqlite3_stmt* statement);
+    void RollBack() noexcept;
+    void Remember(std::string_view key, std::optional<std::string_view> value) const;
+    std::optional<std::string> Load(std::string_view key) const;
+
+    std::string path_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* select_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* delete_ = nullptr;
+    sqlite3_stmt* keys_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    sqlite3_stmt* rollback_ = nullptr;
+    mutable Cache cache_;
+};
+
+// Where the game keeps its preferences: $RUSKEL_PREFS_PATH when set (a file path or ":memory:"), otherwise
+// $XDG_DATA_HOME/<game>/prefs.db, otherwise ~/.local/share/<game>/prefs.db. The store creates the folder.
+std::filesystem::path DefaultPreferencePath(std::string_view game);
+
+}  // namespace Engine
