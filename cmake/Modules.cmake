@@ -27,6 +27,8 @@ function(ruskel_tests name)
     return()
   endif()
   add_executable(${name} ${srcs})
+  # Export symbols so logged stack traces name functions.
+  set_target_properties(${name} PROPERTIES ENABLE_EXPORTS ON)
   target_compile_options(${name} PRIVATE ${RUSKEL_WARNINGS})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${T_DEPS} test_support GTest::gtest GTest::gmock)

@@ -1,0 +1,109 @@
+#pragma once
+// Component: behaviour attached to an Object, with lifecycle hooks called by the engine.
+//
+// Lifecycle (all on the main thread):
+//   Awake      once, when added to an object that is active in the hierarchy, or at the object's first
+//              activation (also for a disabled component).
+//   OnEnable   each time the component becomes enabled on an object active in the hierarchy.
+//   Start      once, before its first Update, at the update stage of the next frame (only while active
+//              and enabled; a component enabled later starts at the next frame after that).
+//   Update     each frame while active and enabled, ordered by ExecutionOrder(), then creation order.
+//   OnDisable  when it stops being enabled-and-active (disabled, object deactivated, destroyed).
+//   OnDestroy  once, at the end of the frame it was destroyed in (only if Awake ran).
+// A fault (exception) in a hook is logged and does not stop the frame.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Engine {
+
+class Object;
+class Transform;
+
+class Component {
+public:
+    virtual ~Component();
+    Component& operator=(const Component&) = delete;
+
+    // The owning object (not available in the constructor: the component is attached after it).
+    Object& GetObject() const { return *object_; }
+    Transform& GetTransform() const;
+
+    bool IsEnabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+    // Marked destroyed (itself or its object).
+    bool IsDestroyed() const { return destroyed_; }
+
+    template <class T> T* GetComponent() const;
+    template <class T> std::vector<T*> GetComponents() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent(bool includeInactive = false) const;
+
+    // Lower values update first; equal values in creation order. Read once, when the component is added.
+    virtual int ExecutionOrder() const { return 0; }
+    // A copy for Object::Instantiate; nullptr (the default) means "cannot be cloned".
+    virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+
+    std::weak_ptr<const bool> Liveness() const { return alive_; }
+
+protected:
+    Component() = default;
+    // Copies the enabled flag only: the copy is a new, unattached component with its own lifecycle.
+    Component(const Component& other) : enabled_(other.enabled_) {}
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update(float /*dt*/) {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class Object;
+    friend class Runtime;
+    friend struct RuntimeWorld;
+
+    Object* object_ = nullptr;
+    std::uint64_t sequence_ = 0;  // creation order, for the update order
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enabledState_ = false;  // OnEnable delivered and OnDisable not yet
+    bool started_ = false;
+    bool destroyed_ = false;
+    bool destroyDone_ = false;  // OnDestroy delivered
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+// Implements Clone() with Derived's copy constructor:
+//   class Spin : public Cloneable<Spin> { ... };
+//   class Boss : public Cloneable<Boss, Enemy> { ... };   // Enemy derives from Component
+template <class Derived, class Base = Component>
+class Cloneable : public Base {
+public:
+    using Base::Base;
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+}  // namespace Engine
+
+#include "engine/core/object.h"
+
+namespace Engine {
+
+template <class T> T* Component::GetComponent() const { return object_->GetComponent<T>(); }
+template <class T> std::vector<T*> Component::GetComponents() const { return object_->GetComponents<T>(); }
+template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
+    return object_->GetComponentInChildren<T>(includeInactive);
+}
+template <class T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+    return object_->GetComponentsInChildren<T>(includeInactive);
+}
+template <class T> T* Component::GetComponentInParent(bool includeInactive) const {
+    return object_->GetComponentInParent<T>(includeInactive);
+}
+
+}  // namespace Engine

@@ -1,0 +1,205 @@
+#include "engine/core/runtime_world.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/log/log.h"
+
+namespace Engine {
+namespace {
+
+void LogHookFault(Component& c, const char* hook, const char* what) {
+    Log::Error("Exception in " + TypeName(c) + "." + hook + " on '" + c.GetObject().Name() + "': " + what);
+}
+
+}  // namespace
+
+void RuntimeWorld::CallHook(Component& c, const char* hook, void (Component::*fn)()) {
+    try {
+        (c.*fn)();
+    } catch (const std::exception& e) {
+        LogHookFault(c, hook, e.what());
+    } catch (...) {
+        LogHookFault(c, hook, "unknown exception");
+    }
+}
+
+void RuntimeWorld::CallUpdate(Component& c, float dt) {
+    try {
+        c.Update(dt);
+    } catch (const std::exception& e) {
+        LogHookFault(c, "Update", e.what());
+    } catch (...) {
+        LogHookFault(c, "Update", "unknown exception");
+    }
+}
+
+void RuntimeWorld::Register(Component& c) {
+    c.sequence_ = nextSequence++;
+    added.push_back({&c, c.alive_, c.ExecutionOrder(), c.sequence_});
+}
+
+void RuntimeWorld::Reconcile(Component& c) {
+    if (suspendDepth > 0) {
+        reconcileLater.push_back({c.object_, c.object_->alive_});
+        return;
+    }
+    ReconcileNow(c);
+}
+
+void RuntimeWorld::ReconcileTree(Object& o) {
+    if (suspendDepth > 0) {
+        reconcileLater.push_back({&o, o.alive_});
+        return;
+    }
+    ReconcileTreeNow(o);
+}
+
+void RuntimeWorld::ReconcileNow(Component& c) {
+    std::weak_ptr<const bool> alive = c.alive_;
+    auto gone = [&] { return alive.expired(); };  // a hook may free its own component
+    auto active = [&] { return !c.destroyed_ && c.object_->ActiveInHierarchy(); };
+    if (!c.awoken_ && active()) {
+        c.awoken_ = true;
+        CallHook(c, "Awake", &Component::Awake);
+        if (gone()) return;
+    }
+    bool want = c.awoken_ && c.enabled_ && active();
+    if (want && !c.enabledState_) {
+        c.enabledState_ = true;
+        CallHook(c, "OnEnable", &Component::OnEnable);
+    } else if (!want && c.enabledState_) {
+        c.enabledState_ = false;
+        CallHook(c, "OnDisable", &Component::OnDisable);
+    }
+}
+
+void RuntimeWorld::ReconcileTreeNow(Object& o) {
+    std::weak_ptr<const bool> alive = o.alive_;
+    // Index loops: hooks may add components or children; those added are reconciled on their own.
+    for (std::size_t i = 0; i < o.components_.size(); ++i) {
+        ReconcileNow(*o.components_[i]);
+        if (alive.expired()) return;
+    }
+    std::vector<PendingObject> children;
+    children.reserve(o.children_.size());
+    for (const auto& child : o.children_) children.push_back({child.get(), child->alive_});
+    for (const auto& child : children) {
+        if (alive.expired()) return;
+        if (!child.alive.expired() && child.object->parent_ == &o) ReconcileTreeNow(*child.object);
+    }
+}
+
+void RuntimeWorld::Resume() {
+    if (--suspendDepth > 0) return;
+    // Reconciling may suspend again (a builder instantiating a prefab from Awake): take the list first.
+    while (!reconcileLater.empty()) {
+        std::vector<PendingObject> pending;
+        pending.swap(reconcileLater);
+        for (const auto& p : pending)
+            if (!p.alive.expired()) ReconcileTreeNow(*p.object);
+    }
+}
+
+void RuntimeWorld::MarkDestroyed(Object& o) {
+    o.destroyed_ = true;
+    *o.alive_ = false;
+    for (const auto& c : o.components_) {
+        c->destroyed_ = true;
+        *c->alive_ = false;
+    }
+    for (const auto& child : o.children_) MarkDestroyed(*child);
+}
+
+void RuntimeWorld::FinishDestroy(Object& o) {
+    std::weak_ptr<const bool> alive = o.alive_;
+    MarkDestroyed(o);  // children added since the Destroy call go too
+    // OnDisable for the whole subtree first, then OnDestroy, as the hooks of one object may still talk to
+    // the others while being disabled.
+    ReconcileTreeNow(o);
+    if (alive.expired()) return;
+    std::vector<PendingComponent> toDestroy;
+    std::vector<Object*> stack{&o};
+    while (!stack.empty()) {
+        Object* cur = stack.back();
+        stack.pop_back();
+        for (const auto& c : cur->components_)
+            if (c->awoken_ && !c->destroyDone_) toDestroy.push_back({c.get(), c->alive_});
+        for (auto it = cur->children_.rbegin(); it != cur->children_.rend(); ++it) stack.push_back(it->get());
+    }
+    for (const auto& p : toDestroy) {
+        if (p.alive.expired() || p.component->destroyDone_) continue;
+        p.component->destroyDone_ = true;
+        CallHook(*p.component, "OnDestroy", &Component::OnDestroy);
+    }
+    if (alive.expired()) return;
+    std::unique_ptr<Object> owned = Detach(o);
+    owned.reset();
+}
+
+void RuntimeWorld::FinishDestroy(Component& c) {
+    std::weak_ptr<const bool> alive = c.alive_;
+    ReconcileNow(c);  // OnDisable
+    if (alive.expired()) return;
+    if (c.awoken_ && !c.destroyDone_) {
+        c.destroyDone_ = true;
+        CallHook(c, "OnDestroy", &Component::OnDestroy);
+        if (alive.expired()) return;
+    }
+    auto& list = c.object_->components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
+    if (it == list.end()) return;
+    std::unique_ptr<Component> owned = std::move(*it);
+    list.erase(it);
+    owned.reset();
+}
+
+void RuntimeWorld::FlushDestroys() {
+    // Hooks may destroy more objects: repeat until nothing is pending.
+    while (!destroyComponents.empty() || !destroyObjects.empty()) {
+        std::vector<PendingComponent> components;
+        components.swap(destroyComponents);
+        for (const auto& p : components)
+            if (!p.alive.expired()) FinishDestroy(*p.component);
+        std::vector<PendingObject> objects;
+        objects.swap(destroyObjects);
+        for (const auto& p : objects)
+            if (!p.alive.expired()) FinishDestroy(*p.object);
+    }
+}
+
+void RuntimeWorld::DestroyAll() {
+    FlushDestroys();
+    // Roots in reverse creation order; hooks may create more objects, which go too. An OnDestroy that
+    // keeps creating objects cannot hold the teardown forever: after a few rounds the rest is freed
+    // without hooks.
+    for (int round = 0; round < 8 && !roots.empty(); ++round) {
+        std::vector<PendingObject> snapshot;
+        for (auto it = roots.rbegin(); it != roots.rend(); ++it) snapshot.push_back({it->get(), (*it)->alive_});
+        for (const auto& p : snapshot)
+            if (!p.alive.expired()) FinishDestroy(*p.object);
+        FlushDestroys();
+    }
+    if (!roots.empty()) {
+        Log::Warning("Runtime teardown: objects created during teardown were freed without OnDestroy");
+        std::vector<std::unique_ptr<Object>> rest;
+        rest.swap(roots);
+        rest.clear();
+    }
+}
+
+std::unique_ptr<Object> RuntimeWorld::Detach(Object& o) {
+    auto& siblings = Siblings(o);
+    auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == &o; });
+    if (it == siblings.end()) return nullptr;
+    std::unique_ptr<Object> owned = std::move(*it);
+    siblings.erase(it);
+    owned->parent_ = nullptr;
+    return owned;
+}
+
+std::vector<std::unique_ptr<Object>>& RuntimeWorld::Siblings(Object& o) {
+    return o.parent_ ? o.parent_->children_ : roots;
+}
+
+}  // namespace Engine

@@ -1,0 +1,106 @@
+#pragma once
+// Internal to engine/core: the state of the object world behind Runtime, and the lifecycle machinery
+// shared by Object, Component, Runtime and the scene and prefab loaders. Not a public header.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene_manager.h"
+
+namespace Engine {
+
+void KeepWorldValues(Transform& t, Vec3 worldPosition, float worldRotation, Vec3 worldScale);
+
+// The readable type of a component, for messages ("Game::Spin").
+std::string TypeName(const Component& component);
+
+struct RuntimeWorld {
+    struct Entry {
+        Component* component;
+        std::weak_ptr<const bool> alive;  // expires when the component is freed
+        int order;
+        std::uint64_t sequence;
+    };
+    struct Hook {
+        int id;
+        FrameStage stage;
+        std::function<void(float)> fn;
+        bool removed = false;
+    };
+    struct PendingObject {
+        Object* object;
+        std::weak_ptr<const bool> alive;
+    };
+    struct PendingComponent {
+        Component* component;
+        std::weak_ptr<const bool> alive;
+    };
+
+    RuntimeOptions options;
+    SceneManager scenes;
+    std::vector<std::unique_ptr<Object>> roots;
+    std::vector<Entry> components;  // sorted by (order, sequence)
+    std::vector<Entry> added;       // registered since the last Start stage
+    std::vector<PendingObject> destroyObjects;
+    std::vector<PendingComponent> destroyComponents;
+    std::vector<PendingObject> reconcileLater;  // lifecycle calls held back while suspended
+    int suspendDepth = 0;
+    std::vector<std::shared_ptr<Hook>> hooks;
+    int nextHookId = 1;
+    std::uint64_t nextSequence = 1;
+    double time = 0;
+    float deltaTime = 0;
+    std::uint64_t frameCount = 0;
+    bool quit = false;
+    bool inFrame = false;
+    double virtualMs = 0;               // PumpFrames: virtual time asked for
+    std::int64_t virtualMsApplied = 0;  // and what was applied to the clock
+
+    static RuntimeWorld& Get();  // the current runtime's world (throws "No engine runtime")
+
+    void Register(Component& c);
+    // Brings a component's hooks in line with its state: Awake once active, OnEnable/OnDisable as it
+    // becomes (in)active-and-enabled. Held back while suspended.
+    void Reconcile(Component& c);
+    void ReconcileTree(Object& o);
+    void ReconcileNow(Component& c);
+    void ReconcileTreeNow(Object& o);
+    void Suspend() { ++suspendDepth; }
+    void Resume();
+
+    // Marks o's subtree destroyed (Refs read null).
+    static void MarkDestroyed(Object& o);
+    // OnDisable/OnDestroy over o's subtree, then detaches and frees it.
+    void FinishDestroy(Object& o);
+    void FinishDestroy(Component& c);
+    void FlushDestroys();
+    void DestroyAll();
+
+    // Runs one hook; a fault is logged with the component's type and object, never thrown on.
+    static void CallHook(Component& c, const char* hook, void (Component::*fn)());
+    static void CallUpdate(Component& c, float dt);
+
+    // Removes o from its parent's children or from the roots and hands over ownership.
+    std::unique_ptr<Object> Detach(Object& o);
+    std::vector<std::unique_ptr<Object>>& Siblings(Object& o);
+};
+
+// Holds lifecycle calls back while a tree is being built (scene builder, prefab, clone), so every
+// component's Awake sees the whole tree; they run when the last guard ends.
+class SuspendLifecycle {
+public:
+    explicit SuspendLifecycle(RuntimeWorld& world) : world_(world) { world_.Suspend(); }
+    ~SuspendLifecycle() { world_.Resume(); }
+    SuspendLifecycle(const SuspendLifecycle&) = delete;
+    SuspendLifecycle& operator=(const SuspendLifecycle&) = delete;
+
+private:
+    RuntimeWorld& world_;
+};
+
+}  // namespace Engine

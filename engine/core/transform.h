@@ -1,0 +1,78 @@
+#pragma once
+// Transform: an Object's placement relative to its parent.
+//
+// Local values are the truth: position (Vec3), Euler angles in degrees (Vec3; z turns about the view axis,
+// x and y are kept but do not enter the 2D maths) and scale (Vec3). World values are computed on demand
+// with a 2D affine per level (scale, then rotate about z, then translate); z positions add up.
+// Degrees are stored as given (no round trip through radians), so -90 reads back as exactly -90.
+#include "engine/core/math.h"
+
+namespace Engine {
+
+class Object;
+
+enum class Space { Self, World };
+
+class Transform {
+public:
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    Object& GetObject() const { return *owner_; }
+    // The parent's transform, or nullptr for a root object.
+    Transform* Parent() const;
+
+    Vec3 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec3 position);
+    Vec3 LocalEulerAngles() const { return localEuler_; }
+    void SetLocalEulerAngles(Vec3 degrees);
+    float LocalRotationZ() const { return localEuler_.z; }
+    // Sets the local z rotation, keeping x and y.
+    void SetLocalRotationZ(float degrees);
+    Vec3 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vec3 scale);
+
+    // World position; SetPosition keeps the parent and changes the local position to match.
+    Vec3 Position() const;
+    void SetPosition(Vec3 position);
+    // World rotation about z: the sum of the local z rotations up the chain (degrees, not wrapped).
+    float RotationZ() const;
+    void SetRotationZ(float degrees);
+    // World scale as the product of the local scales (exact without rotation; "lossy" under a rotated,
+    // non-uniformly scaled parent, where the world shape is skewed).
+    Vec3 LossyScale() const;
+
+    // Local point -> world point (scale, rotation, translation), and back.
+    Vec3 TransformPoint(Vec3 localPoint) const;
+    Vec3 InverseTransformPoint(Vec3 worldPoint) const;
+    // Local direction -> world direction, rotation only (length kept), and back.
+    Vec3 TransformDirection(Vec3 localDirection) const;
+    Vec3 InverseTransformDirection(Vec3 worldDirection) const;
+    // Local vector -> world vector, rotation and scale, no translation.
+    Vec3 TransformVector(Vec3 localVector) const;
+
+    // The object's axes in world space (unit length).
+    Vec3 Right() const { return TransformDirection({1, 0, 0}); }
+    Vec3 Up() const { return TransformDirection({0, 1, 0}); }
+
+    // Moves by `delta`: along the object's own (rotated) axes for Space::Self, along the world axes for
+    // Space::World. Scale does not stretch the step.
+    void Translate(Vec3 delta, Space relativeTo = Space::Self);
+
+    // Set whenever this transform or one of its ancestors changes (also initially); cleared by its reader.
+    bool HasChanged() const { return changed_; }
+    void SetHasChanged(bool changed) { changed_ = changed; }
+
+private:
+    friend class Object;
+    explicit Transform(Object& owner) : owner_(&owner) {}
+    void MarkChanged();
+
+    Object* owner_;
+    Vec3 localPosition_{};
+    Vec3 localEuler_{};
+    Vec3 localScale_{1, 1, 1};
+    bool changed_ = true;
+};
+
+}  // namespace Engine
