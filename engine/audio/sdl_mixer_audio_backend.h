@@ -1,0 +1,55 @@
+#pragma once
+// SdlMixerAudioBackend: the AudioBackend over SDL2_mixer.
+//
+// Opens SDL's audio subsystem and the mixer (44.1 kHz stereo). Channel 0 is the music source (a decoded
+// clip looping on it, so muting is a volume of 0 while it keeps its place); the other channels take the
+// one-shot sounds, the oldest giving way when all are busy. Clips are decoded on a worker thread and
+// registered on the main thread (the load's task resumes there, through the task scheduler's queue).
+//
+// Without a usable sound device (no driver, Mix_OpenAudio failing, or a second backend while one is
+// open) it logs a warning and runs silent: loads still check their files and answer clips, and every
+// play request is accepted and plays nothing. SDL_AUDIODRIVER=dummy gives a working mixer without a
+// device (the tests use it). Main thread only.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/audio/audio_backend.h"
+
+namespace Engine {
+
+class SdlMixerAudioBackend : public AudioBackend {
+public:
+    SdlMixerAudioBackend();
+    ~SdlMixerAudioBackend() override;
+    SdlMixerAudioBackend(const SdlMixerAudioBackend&) = delete;
+    SdlMixerAudioBackend& operator=(const SdlMixerAudioBackend&) = delete;
+
+    // True when no mixer could be opened: nothing is ever heard.
+    bool IsSilent() const;
+
+    Task<AudioClip> LoadClipAsync(std::string path) override;
+    AudioClip FindClip(std::string_view path) const override;
+    std::string ClipPath(AudioClip clip) const override;
+
+    void PlayMusic(AudioClip clip, float volume = 1) override;
+    void StopMusic() override;
+    void SetMusicMuted(bool muted) override;
+    bool IsMusicMuted() const override;
+    AudioClip CurrentMusic() const override;
+    // Whether the mixer is playing the music channel now (false when silent).
+    bool IsMusicPlaying() const;
+
+    void PlaySound(AudioClip clip, float volume = 1) override;
+    void SetSoundMuted(bool muted) override;
+    bool IsSoundMuted() const override;
+    // One-shot sounds the mixer is playing now.
+    int PlayingSounds() const;
+
+    struct State;
+
+private:
+    std::shared_ptr<State> state_;
+};
+
+}  // namespace Engine
