@@ -25,7 +25,8 @@ DefaultSkinManager::DefaultSkinInfo::DefaultSkinInfo(std::shared_ptr<State> stat
         const Booster booster = *BoosterFromId(bonus.id);
         bonuses_.emplace_back(booster, bonus.value);
         if (!description_.empty()) description_ += "\n";
-        description_ += "+" + boosters.GetInfo(booster)->FormatDescription(bonus.value);
+        description_ += '+';
+        description_ += boosters.GetInfo(booster)->FormatDescription(bonus.value);
     }
 }
 
