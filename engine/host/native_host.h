@@ -1,0 +1,61 @@
+#pragma once
+// The native plugin host: the platform half of the framework that hosts the ad networks' SDKs and
+// answers the framework's bridge messages. On a phone it is three Java classes (the plugin manager,
+// the message bridge and the thread helper); here it is this interface, with the same operations.
+//
+// Threads: the framework calls every operation on the main thread. The host may call the callbacks it
+// was given on any of its threads; the framework moves them to the main thread itself.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/render/display.h"
+
+namespace Engine {
+
+// What the host is handed of the running app (on a phone: the current activity).
+struct NativeActivity {
+    // The size of the app's view in pixels; nullopt when there is no view. Main thread only.
+    std::function<std::optional<PixelSize>()> viewSize;
+};
+
+// The app as it runs now: its view is the open Display's output (none when no display is open).
+NativeActivity CurrentNativeActivity();
+
+// The message bridge's entry into the framework: one message (tag, text) from the native side.
+using NativeMessageCallback = std::function<void(const std::string& tag, const std::string& message)>;
+
+// The thread helper's entries into the framework.
+struct NativeThreadCallback {
+    std::function<void()> runOnMainThread;
+    std::function<void(int key)> runOnMainThreadDelayed;
+};
+
+class INativeHost {
+public:
+    virtual ~INativeHost() = default;
+
+    // Plugin manager: the app, then the framework version, once at start-up; a plugin's name before
+    // the plugin is first used, and again when it goes away.
+    virtual void SetActivity(NativeActivity activity) = 0;
+    virtual void InitializePlugins(const std::string& version) = 0;
+    virtual void AddPlugin(const std::string& name) = 0;
+    virtual void RemovePlugin(const std::string& name) = 0;
+
+    // Message bridge: the callback that delivers messages to the framework (once), and a synchronous
+    // call answered at once on the calling thread with a text (possibly empty).
+    virtual void InitializeMessageBridge(NativeMessageCallback callback) = 0;
+    virtual std::string Call(const std::string& tag, const std::string& message) = 0;
+
+    // Thread helper: the framework's main-thread entry points (once).
+    virtual void InitializeThread(NativeThreadCallback callback) = 0;
+};
+
+// The process's native host. Until one is installed, the first call installs a SimulatedNativeHost
+// with the settings of the environment (simulated_host_settings.h). Thread-safe.
+std::shared_ptr<INativeHost> CurrentNativeHost();
+// Replaces the process's native host; nullptr goes back to the default of CurrentNativeHost.
+void InstallNativeHost(std::shared_ptr<INativeHost> host);
+
+}  // namespace Engine

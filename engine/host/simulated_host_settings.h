@@ -1,0 +1,32 @@
+#pragma once
+// What the simulated native host pretends about the device. No real network traffic is made: the
+// connection test answers from these settings.
+//
+// Environment settings (read by FromEnvironment; a malformed value is logged and the default kept):
+//   RUSKEL_HOST_VIEW_SIZE   "<width>x<height>" in pixels; default: the open window's size
+//   RUSKEL_HOST_ONLINE      "1"/"true" or "0"/"false"; default online
+//   RUSKEL_HOST_LATENCY_MS  whole milliseconds a connection test takes; default 30
+#include <chrono>
+#include <optional>
+#include <string_view>
+
+#include "engine/render/display.h"
+
+namespace Engine {
+
+struct SimulatedHostSettings {
+    // The view size the host reports; nullopt: the app's view (the window), else kDefaultViewSize.
+    std::optional<PixelSize> viewSize;
+    bool online = true;
+    std::chrono::milliseconds latency{30};
+
+    // The size answered without a setting and without a window (the game window's default).
+    static constexpr PixelSize kDefaultViewSize{540, 960};
+
+    static SimulatedHostSettings FromEnvironment();
+};
+
+// "<width>x<height>" with positive whole numbers, else nullopt.
+std::optional<PixelSize> ParseViewSizeSetting(std::string_view text);
+
+}  // namespace Engine

@@ -1,0 +1,87 @@
+#include "framework/sdk/firebase_manager.h"
+
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+
+#include "engine/log/log.h"
+#include "engine/tasks/completed_task.h"
+#include "engine/tasks/task_completion_source.h"
+
+namespace Ovra::Internal {
+namespace {
+
+struct BootstrapContext {
+    const SdkApi* api;
+    Engine::TaskCompletionSource<bool> source;
+};
+
+std::string StatusName(int status) {
+    switch (status) {
+        case OVRA_SDK_DEPENDENCIES_AVAILABLE: return "Available";
+        case OVRA_SDK_DEPENDENCIES_UNAVAILABLE_DISABLED: return "UnavailableDisabled";
+        case OVRA_SDK_DEPENDENCIES_UNAVAILABLE_MISSING: return "UnavailableMissing";
+        case OVRA_SDK_DEPENDENCIES_UNAVAILABLE_OTHER: return "UnavailableOther";
+        default: return "Unknown(" + std::to_string(status) + ")";
+    }
+}
+
+// Runs on the SDK's thread: the last steps of the bootstrap happen there.
+void OnDependenciesChecked(void* opaque, int32_t status) {
+    std::unique_ptr<BootstrapContext> context(static_cast<BootstrapContext*>(opaque));
+    Engine::Log::Info("FirebaseManager: CheckAndFixDependenciesAsync: " + StatusName(status));
+    if (status != OVRA_SDK_DEPENDENCIES_AVAILABLE) {
+        Engine::Log::Error("Could not resolve all Firebase dependencies");
+        context->source.TrySetResult(false);
+        return;
+    }
+    try {
+        context->api->createDefaultApp();
+    } catch (...) {
+        context->source.TrySetException(std::current_exception());
+        return;
+    }
+    context->source.TrySetResult(true);
+}
+
+struct Remembered {
+    std::mutex mutex;
+    Engine::Task<bool> task;
+};
+
+Remembered& remembered() {
+    static Remembered r;
+    return r;
+}
+
+}  // namespace
+
+Engine::Task<bool> FirebaseManager::Bootstrap(const SdkApi* api) {
+    Engine::Log::Info("FirebaseManager: InitializeImpl");
+    if (api == nullptr) {
+        return Engine::FromException<bool>(std::make_exception_ptr(std::invalid_argument(
+            std::string("FirebaseManager: the SDK's app cannot be found (no ") + OVRA_SDK_LIBRARY_FILE +
+            " beside the program)")));
+    }
+    auto context = std::make_unique<BootstrapContext>(BootstrapContext{api, {}});
+    Engine::Task<bool> task = context->source.GetTask();
+    api->checkDependencies(&OnDependenciesChecked, context.release());
+    return task;
+}
+
+Engine::Task<bool> FirebaseManager::Initialize() {
+    auto& r = remembered();
+    std::lock_guard lock(r.mutex);
+    if (!r.task.Valid()) r.task = Bootstrap(SdkLibrary::Default());
+    return r.task;
+}
+
+void FirebaseManager::ResetForTests() {
+    auto& r = remembered();
+    std::lock_guard lock(r.mutex);
+    r.task = {};
+}
+
+}  // namespace Ovra::Internal

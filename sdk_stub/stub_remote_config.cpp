@@ -1,0 +1,179 @@
+#include "sdk_stub/stub_remote_config.h"
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <mutex>
+#include <sstream>
+#include <system_error>
+#include <thread>
+
+#include "sdk_stub/stub_files.h"
+
+namespace OvraSdkStub {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kValuesFile = "remote_config.json";
+constexpr const char* kStateFile = "remote_config_state.json";
+constexpr std::int64_t kDefaultFetchDelayMs = 500;
+
+std::mutex& Mutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+json ReadJsonFile(const std::filesystem::path& path, bool& readable) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        readable = false;
+        return nullptr;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    json value = json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+    readable = !value.is_discarded();
+    return readable ? value : json(nullptr);
+}
+
+}  // namespace
+
+RemoteConfig& RemoteConfig::Instance() {
+    static RemoteConfig instance;
+    return instance;
+}
+
+std::int64_t RemoteConfig::FetchDelayMs() {
+    const char* setting = std::getenv("RUSKEL_SDK_FETCH_DELAY_MS");
+    if (setting == nullptr || *setting == '\0') return kDefaultFetchDelayMs;
+    std::int64_t ms = 0;
+    const char* end = setting + std::char_traits<char>::length(setting);
+    const auto [stop, error] = std::from_chars(setting, end, ms);
+    if (error != std::errc() || stop != end || ms < 0 || ms > 600000) return kDefaultFetchDelayMs;
+    return ms;
+}
+
+void RemoteConfig::Load() {
+    if (loaded_) return;
+    loaded_ = true;
+    bool readable = false;
+    const json state = ReadJsonFile(Folder() / kStateFile, readable);
+    if (!readable || !state.is_object()) return;
+    if (auto it = state.find("active"); it != state.end() && it->is_object()) active_ = *it;
+    if (auto it = state.find("fetched"); it != state.end() && it->is_object()) fetched_ = *it;
+    if (auto it = state.find("last_fetch_successful"); it != state.end() && it->is_boolean()) {
+        lastFetchSuccessful_ = it->get<bool>();
+    }
+    if (auto it = state.find("fetch_time_ms"); it != state.end() && it->is_number_integer()) {
+        fetchTimeMs_ = it->get<std::int64_t>();
+    }
+}
+
+void RemoteConfig::Save() {
+    json state = json::object();
+    state["active"] = active_;
+    state["fetched"] = fetched_;
+    state["last_fetch_successful"] = lastFetchSuccessful_;
+    state["fetch_time_ms"] = fetchTimeMs_;
+    const std::filesystem::path folder = Folder();
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    // Written beside and renamed over, so a crash never leaves half a file.
+    const std::filesystem::path temporary = folder / (std::string(kStateFile) + ".tmp");
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << state.dump();
+        if (!out) return;
+    }
+    std::filesystem::rename(temporary, folder / kStateFile, error);
+}
+
+void RemoteConfig::SetDefault(const std::string& key, json value) {
+    std::lock_guard lock(Mutex());
+    defaults_[key] = std::move(value);
+}
+
+bool RemoteConfig::Fetch() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(FetchDelayMs()));
+    std::lock_guard lock(Mutex());
+    Load();
+    bool readable = false;
+    const std::filesystem::path file = Folder() / kValuesFile;
+    json values = ReadJsonFile(file, readable);
+    std::error_code error;
+    if (!readable && !std::filesystem::exists(file, error)) {
+        values = json::object();  // nothing configured on the "server": a successful, empty fetch
+        readable = true;
+    }
+    lastFetchSuccessful_ = readable && values.is_object();
+    if (lastFetchSuccessful_) {
+        fetched_ = std::move(values);
+        fetchTimeMs_ = NowMs();
+    }
+    Save();
+    return lastFetchSuccessful_;
+}
+
+bool RemoteConfig::Activate() {
+    std::lock_guard lock(Mutex());
+    Load();
+    if (!fetched_.is_object()) return false;
+    active_ = std::move(fetched_);
+    fetched_ = nullptr;
+    Save();
+    return true;
+}
+
+bool RemoteConfig::LastFetchSuccessful() {
+    std::lock_guard lock(Mutex());
+    Load();
+    return lastFetchSuccessful_;
+}
+
+std::int64_t RemoteConfig::FetchTimeMs() {
+    std::lock_guard lock(Mutex());
+    Load();
+    return fetchTimeMs_;
+}
+
+const json* RemoteConfig::Find(const std::string& key) {
+    if (auto it = active_.find(key); it != active_.end()) return &*it;
+    if (auto it = defaults_.find(key); it != defaults_.end()) return &*it;
+    return nullptr;
+}
+
+std::int64_t RemoteConfig::GetLong(const std::string& key) {
+    std::lock_guard lock(Mutex());
+    Load();
+    const json* value = Find(key);
+    if (value == nullptr) return 0;
+    if (value->is_number_integer()) return value->get<std::int64_t>();
+    if (value->is_number_float()) {
+        const double d = value->get<double>();
+        if (!std::isfinite(d) || std::abs(d) >= 9.2e18) return 0;
+        return static_cast<std::int64_t>(d);
+    }
+    if (value->is_boolean()) return value->get<bool>() ? 1 : 0;
+    if (value->is_string()) {
+        const std::string& text = value->get_ref<const std::string&>();
+        std::int64_t number = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        return error == std::errc() && end == text.data() + text.size() ? number : 0;
+    }
+    return 0;
+}
+
+std::string RemoteConfig::GetString(const std::string& key) {
+    std::lock_guard lock(Mutex());
+    Load();
+    const json* value = Find(key);
+    if (value == nullptr) return {};
+    if (value->is_string()) return value->get<std::string>();
+    return value->dump();
+}
+
+}  // namespace OvraSdkStub

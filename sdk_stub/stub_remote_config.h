@@ -1,0 +1,43 @@
+#pragma once
+// The stand-in remote configuration: a fetch reads remote_config.json after the fetch delay
+// ($RUSKEL_SDK_FETCH_DELAY_MS, default 500) and keeps the values as fetched; activate makes the last
+// fetched values active. Both survive the process in remote_config_state.json, so values fetched
+// late in one run are activated by the next. Thread-safe.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace OvraSdkStub {
+
+class RemoteConfig {
+public:
+    static RemoteConfig& Instance();
+
+    void SetDefault(const std::string& key, nlohmann::json value);
+    // Blocks for the fetch delay; answers whether the fetch succeeded.
+    bool Fetch();
+    bool Activate();
+    bool LastFetchSuccessful();
+    std::int64_t FetchTimeMs();
+    std::int64_t GetLong(const std::string& key);
+    std::string GetString(const std::string& key);
+
+    static std::int64_t FetchDelayMs();
+
+private:
+    RemoteConfig() = default;
+    void Load();  // the state file, once
+    void Save();
+    const nlohmann::json* Find(const std::string& key);
+
+    bool loaded_ = false;
+    nlohmann::json defaults_ = nlohmann::json::object();
+    nlohmann::json active_ = nlohmann::json::object();
+    nlohmann::json fetched_;  // null: nothing waiting for activation
+    bool lastFetchSuccessful_ = false;
+    std::int64_t fetchTimeMs_ = 0;
+};
+
+}  // namespace OvraSdkStub
