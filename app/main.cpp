@@ -1,38 +1,55 @@
-#include <SDL2/SDL.h>
+#include "engine/core/object.h"
+#include "engine/core/runtime.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "framework/native/plugin_manager.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <string_view>
 
-// Until the game's start-up exists, the program opens its window on an empty scene.
-int main(int, char**) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "ruskel: cannot open a window: %s\n(Is a display available? Set DISPLAY or run under xvfb-run.)\n",
-                     SDL_GetError());
+// Opens the game window and runs the frame loop. The game's own start-up scene is not written yet, so
+// the window shows an empty scene.
+//   --quit-after-frames=N   quit by itself after N frames (smoke tests)
+int main(int argc, char** argv) {
+    long quitAfterFrames = 0;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg(argv[i]);
+        constexpr std::string_view kQuitAfter = "--quit-after-frames=";
+        if (arg.starts_with(kQuitAfter)) {
+            quitAfterFrames = std::strtol(argv[i] + kQuitAfter.size(), nullptr, 10);
+        } else {
+            std::fprintf(stderr, "ruskel: unknown option %s\n", argv[i]);
+            return 2;
+        }
+    }
+    try {
+        Engine::Runtime runtime(Engine::RuntimeOptions{.headless = false});
+        std::unique_ptr<Engine::Display> display;
+        try {
+            display = std::make_unique<Engine::Display>();
+        } catch (const Engine::DisplayError& e) {
+            std::fprintf(stderr, "ruskel: cannot open a window: %s\n", e.what());
+            return 1;
+        }
+        Engine::Input::InstallFrameHook(runtime);
+        Ovra::Internal::PluginManager::InitializePlugins();
+
+        Engine::Object* camera = Engine::Object::Create("Main Camera");
+        camera->AddComponent<Engine::Camera>();
+        std::printf("ruskel: no start-up scene yet; showing an empty window (close it to quit).\n");
+        if (quitAfterFrames > 0) {
+            runtime.AddFrameHook(Engine::FrameStage::Late, [&runtime, quitAfterFrames](float) {
+                if (static_cast<long>(runtime.FrameCount()) >= quitAfterFrames) runtime.Quit();
+            });
+        }
+        runtime.Run();
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "ruskel: %s\n", e.what());
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("Ruskel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window == nullptr) {
-        std::fprintf(stderr, "ruskel: cannot open a window: %s\n", SDL_GetError());
-        SDL_Quit();
-        return 1;
-    }
-    std::printf("ruskel: no start-up scene yet; showing an empty window (close it to quit).\n");
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-    bool running = true;
-    while (running) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_QUIT) running = false;
-        }
-        if (renderer != nullptr) {
-            SDL_SetRenderDrawColor(renderer, 24, 28, 40, 255);
-            SDL_RenderClear(renderer);
-            SDL_RenderPresent(renderer);
-        }
-        SDL_Delay(16);
-    }
-    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
-    return 0;
 }

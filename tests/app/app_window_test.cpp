@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct CommandResult {
+    int exitCode = -1;
+    std::string output;
+};
+
+CommandResult RunCommand(const std::string& command) {
+    CommandResult run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    std::array<char, 512> chunk{};
+    while (fgets(chunk.data(), chunk.size(), pipe) != nullptr) run.output += chunk.data();
+    int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::filesystem::path ProgramDir() {
+    std::array<char, 4096> buffer{};
+    ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+    return std::filesystem::path(std::string(buffer.data(), n > 0 ? static_cast<size_t>(n) : 0)).parent_path();
+}
+
+// Without any display the game must say so and exit with an error, not crash.
+TEST(App, WithoutDisplayFailsWithAClearMessage) {
+    auto program = ProgramDir() / "ruskel";
+    ASSERT_TRUE(std::filesystem::exists(program)) << program;
+    CommandResult run = RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 '" + program.string() + "' 2>&1");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("cannot open a window"), std::string::npos) << run.output;
+}
+
+// With a display (the test command starts Xvfb) the game opens its window, runs frames and quits cleanly.
+TEST(App, OpensItsWindowAndQuitsCleanly) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no DISPLAY";
+    auto program = ProgramDir() / "ruskel";
+    // Leak checks are off for the child: the window system's libraries keep memory to the end on purpose.
+    CommandResult run = RunCommand("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 RUSKEL_SDK_DIR=\"$(mktemp -d)\" '" +
+                         program.string() + "' --quit-after-frames=20 2>&1");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+}  // namespace
