@@ -1,0 +1,71 @@
+#pragma once
+// The game's sounds: the ids the screens and the world play through Ovra::IAudioManager.
+#include "engine/json/json_enum.h"
+
+namespace Ruskel {
+
+enum class Audio : int {
+    Tap = 0,
+    Appear = 1,
+    Coin = 2,
+    DoorClosed = 3,
+    BlinkOpened = 4,
+    BlinkClosed = 5,
+    Dash = 6,
+    Die = 7,
+    Error = 8,
+    Goal = 9,
+    Balloon = 10,
+    SpikeTrap = 11,
+    Gun = 12,
+    RollerActivated = 13,
+    RollerKilled = 14,
+    Lose = 15,
+    MonsterDie = 16,
+    ProtectStart = 17,
+    ProtectEnd = 18,
+    ProtectBreak = 19,
+    Rotate = 20,
+    Teleport = 21,
+    Win = 22,
+    Star = 23,
+    Revive = 24,
+    ClaimGift = 25,
+    Platform = 26,
+    MenuMusic = 27,
+    GameMusic = 28,
+};
+
+inline constexpr Engine::EnumName<Audio> kAudioNames[] = {
+    {Audio::Tap, "Tap"},
+    {Audio::Appear, "Appear"},
+    {Audio::Coin, "Coin"},
+    {Audio::DoorClosed, "DoorClosed"},
+    {Audio::BlinkOpened, "BlinkOpened"},
+    {Audio::BlinkClosed, "BlinkClosed"},
+    {Audio::Dash, "Dash"},
+    {Audio::Die, "Die"},
+    {Audio::Error, "Error"},
+    {Audio::Goal, "Goal"},
+    {Audio::Balloon, "Balloon"},
+    {Audio::SpikeTrap, "SpikeTrap"},
+    {Audio::Gun, "Gun"},
+    {Audio::RollerActivated, "RollerActivated"},
+    {Audio::RollerKilled, "RollerKilled"},
+    {Audio::Lose, "Lose"},
+    {Audio::MonsterDie, "MonsterDie"},
+    {Audio::ProtectStart, "ProtectStart"},
+    {Audio::ProtectEnd, "ProtectEnd"},
+    {Audio::ProtectBreak, "ProtectBreak"},
+    {Audio::Rotate, "Rotate"},
+    {Audio::Teleport, "Teleport"},
+    {Audio::Win, "Win"},
+    {Audio::Star, "Star"},
+    {Audio::Revive, "Revive"},
+    {Audio::ClaimGift, "ClaimGift"},
+    {Audio::Platform, "Platform"},
+    {Audio::MenuMusic, "MenuMusic"},
+    {Audio::GameMusic, "GameMusic"},
+};
+
+}  // namespace Ruskel
