@@ -1,0 +1,91 @@
+#pragma once
+// Patroller: moves its entity's body back and forth along one axis.
+//
+// Each fixed step (its Updater's update callback) it casts a ray from its collider along Direction(),
+// as long as the step's movement plus half the collider's extent along that axis, against the layers its
+// collider's layer collides with (minus ObstacleIgnoredLayers()). Nothing ahead: the body moves on by
+// Speed() x step (a kinematic move). Something ahead: the body moves up to it, flush, stops and waits
+// TurningDuration() ("change_direction" timer of its Scheduler), then reverses and tells its observers.
+// It moves from the moment its entity is added to a level, starting in its template's direction unless
+// its owner sets another (a pooled patroller does not keep the direction it had when it left); leaving
+// the level drops the wait.
+//
+// Its object carries a Rigidbody2D (kinematic), a Collider2D, an Updater and a Scheduler (both added
+// when missing). It drives the monster and the moving platform, which set its speed and turning time.
+// Main thread only.
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "engine/physics/raycast_hit_2d.h"
+#include "framework/observer_manager.h"
+#include "game/world/entity/entity_component.h"
+#include "game/world/move_direction.h"
+
+namespace Engine {
+class Collider2D;
+class Rigidbody2D;
+}  // namespace Engine
+
+namespace Ruskel {
+
+class Scheduler;
+class Updater;
+
+struct PatrollerObserver {
+    std::function<void()> OnDirectionChanged;
+};
+
+class Patroller : public Engine::Cloneable<Patroller, EntityComponent> {
+public:
+    static constexpr const char* kChangeDirectionKey = "change_direction";
+    static constexpr std::size_t kHitBufferSize = 100;
+
+    Patroller();
+    // A template's clone: the settings are copied; it gets its own observers and state.
+    Patroller(const Patroller& other);
+    ~Patroller() override;
+
+    MoveDirection Direction() const { return direction_; }
+    void SetDirection(MoveDirection direction) { direction_ = direction; }
+    float Speed() const { return speed_; }
+    void SetSpeed(float speed) { speed_ = speed; }
+    float TurningDuration() const { return turningDuration_; }
+    void SetTurningDuration(float seconds) { turningDuration_ = seconds; }
+    // Layers that never stop the patroller (bit i for layer i); none by default.
+    int ObstacleIgnoredLayers() const { return ignoredLayers_; }
+    void SetObstacleIgnoredLayers(int mask) { ignoredLayers_ = mask; }
+
+    Ovra::IObserverManager<PatrollerObserver>& Observer() { return *observer_; }
+
+    bool IsMoving() const { return moving_; }
+    // Stops and, after `delay` seconds of fixed steps, moves again in the opposite direction.
+    void ChangeDirection(float delay);
+    // Reverses at once and dispatches OnDirectionChanged.
+    void ChangeDirectionInstantly();
+
+    // One fixed step of `delta` seconds (the update callback).
+    void Step(float delta);
+
+    // The layers the patroller's cast sees.
+    int CollisionMask() const;
+
+protected:
+    void Awake() override;
+
+private:
+    MoveDirection direction_ = MoveDirection::Left;
+    MoveDirection templateDirection_ = MoveDirection::Left;
+    float speed_ = 0;
+    float turningDuration_ = 0;
+    int ignoredLayers_ = 0;
+    std::unique_ptr<Ovra::ObserverManager<PatrollerObserver>> observer_;
+    bool moving_ = false;
+    Engine::Rigidbody2D* body_ = nullptr;
+    Engine::Collider2D* collider_ = nullptr;
+    Scheduler* scheduler_ = nullptr;
+
+    static std::array<Engine::RaycastHit2D, kHitBufferSize> hits_;
+};
+
+}  // namespace Ruskel

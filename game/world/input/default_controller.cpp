@@ -1,0 +1,37 @@
+#include "game/world/input/default_controller.h"
+
+#include <utility>
+
+#include "game/world/character/character.h"
+#include "game/world/entity/config_manager.h"
+#include "game/world/entity/entity_manager.h"
+#include "game/world/entity/state_manager.h"
+#include "game/world/state/dash_action.h"
+
+namespace Ruskel {
+
+DefaultController::DefaultController(std::shared_ptr<IInputDetector> inputDetector,
+                                     std::optional<TutorialController> tutorialController)
+    : inputDetector_(std::move(inputDetector)), tutorialController_(std::move(tutorialController)) {}
+
+void DefaultController::Process(Character& character, float delta) {
+    if (!isEnabled_) return;
+    elapsed_ += delta;
+    IEntityManager* manager = character.EntityManager();
+    if (!manager) return;
+    const IConfigManager* config = manager->ConfigManager();
+    if (config && elapsed_ < config->CharacterMovementCooldown()) return;
+    if (!inputDetector_) return;
+    const std::optional<MoveDirection> direction = inputDetector_->GetDirection();
+    if (!direction) return;
+    if (tutorialController_ && tutorialController_->IsComplete && !tutorialController_->IsComplete()) {
+        if (!tutorialController_->GetRequiredDirection || *direction != tutorialController_->GetRequiredDirection()) {
+            return;
+        }
+        if (tutorialController_->UpdateStep) tutorialController_->UpdateStep();
+    }
+    IStateManager* state = manager->StateManager();
+    if (state && state->Push(std::make_shared<DashAction>(*direction))) elapsed_ = 0.0f;
+}
+
+}  // namespace Ruskel

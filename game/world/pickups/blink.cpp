@@ -1,0 +1,102 @@
+#include "game/world/pickups/blink.h"
+
+#include <algorithm>
+
+#include "engine/core/object.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/collision_2d.h"
+#include "game/world/character/character.h"
+#include "game/world/entity/character_manager.h"
+#include "game/world/entity/config_manager.h"
+#include "game/world/entity/entity_manager.h"
+#include "game/world/entity/physics_utils.h"
+#include "game/world/entity/state_manager.h"
+#include "game/world/entity/updater.h"
+
+namespace Ruskel {
+
+void Blink::Awake() {
+    Engine::Object& object = GetObject();
+    collider_ = object.GetComponentInChildren<Engine::Collider2D>(true);
+    opened_ = object.FindChild("Opened");
+    closed_ = object.FindChild("Closed");
+    Updater* updater = object.GetComponent<Updater>();
+    if (!updater) updater = &object.AddComponent<Updater>();
+    updater->OnBegin([this] { OnBegin(); }).OnUpdate([this](float delta) { OnUpdate(delta); });
+}
+
+void Blink::OnBegin() {
+    isTouching_ = false;
+    Open();
+}
+
+bool Blink::IsTriggered() const {
+    IEntityManager* manager = EntityManager();
+    IStateManager* state = manager ? manager->StateManager() : nullptr;
+    return state && state->IsTriggered();
+}
+
+void Blink::OnUpdate(float delta) {
+    if (!isClosed_ || !IsTriggered()) return;
+    closedTime_ += delta;
+    IEntityManager* manager = EntityManager();
+    const IConfigManager* config = manager ? manager->ConfigManager() : nullptr;
+    if (config && closedTime_ >= config->BlinkClosingDuration() && !IsCharacterAgainst()) Open();
+}
+
+bool Blink::IsCharacterAgainst() const {
+    if (isTouching_) return true;
+    IEntityManager* manager = EntityManager();
+    ICharacterManager* characters = manager ? manager->CharacterManager() : nullptr;
+    const Character* character = characters ? characters->GetCharacter() : nullptr;
+    const Engine::Collider2D* gate = collider_.Get();
+    if (!character || !gate || !character->Body()) return false;
+    const auto* shape = character->GetObject().GetComponent<Engine::Collider2D>();
+    if (!shape) return false;
+    // The distance from the body's centre to the gate's box, against the body's radius.
+    const Engine::Bounds2D box = gate->Bounds();
+    const Engine::Vec2 centre = character->Body()->Position();
+    const Engine::Vec2 nearest{std::clamp(centre.x, box.min.x, box.max.x), std::clamp(centre.y, box.min.y, box.max.y)};
+    const float radius = shape->Bounds().Extents().x;
+    return Engine::Distance(centre, nearest) <= radius + kRestTolerance;
+}
+
+void Blink::Open() {
+    isClosed_ = false;
+    if (Engine::Collider2D* collider = collider_.Get()) collider->SetTrigger(true);
+    if (Engine::Object* opened = opened_.Get()) opened->SetActive(true);
+    if (Engine::Object* closed = closed_.Get()) closed->SetActive(false);
+    sound_.Play(Audio::BlinkOpened);
+}
+
+void Blink::Close() {
+    isClosed_ = true;
+    if (Engine::Collider2D* collider = collider_.Get()) collider->SetTrigger(false);
+    if (Engine::Object* opened = opened_.Get()) opened->SetActive(false);
+    if (Engine::Object* closed = closed_.Get()) closed->SetActive(true);
+    sound_.Play(Audio::BlinkClosed);
+}
+
+void Blink::OnTriggerEnter2D(Engine::Collider2D& other) {
+    if (isClosed_ || IsTriggered() || !PhysicsUtils::GetEntity<Character>(other)) return;
+    Close();
+}
+
+void Blink::OnTriggerExit2D(Engine::Collider2D& other) {
+    if (!PhysicsUtils::GetEntity<Character>(other)) return;
+    // Closing under the character (the entry above) switches the collider and reports a trigger exit:
+    // the gate is closed already and only its closed time restarts.
+    if (!isClosed_) Close();
+    closedTime_ = 0.0f;
+}
+
+void Blink::OnCollisionEnter2D(const Engine::Collision2D& collision) {
+    if (PhysicsUtils::GetEntity<Character>(collision.collider)) isTouching_ = true;
+}
+
+void Blink::OnCollisionExit2D(const Engine::Collision2D& collision) {
+    if (PhysicsUtils::GetEntity<Character>(collision.collider)) isTouching_ = false;
+}
+
+}  // namespace Ruskel

@@ -1,0 +1,71 @@
+#pragma once
+// Blink: a gate that closes behind the character and reopens after a while.
+//
+// Open: the collider is a trigger, the open picture shows, BlinkOpened plays (also when the gate is
+// added to a level, so each gate sounds once when the level is built). Closed: the collider is solid,
+// the closed picture shows, BlinkClosed plays.
+//
+// The character's body leaving the open gate closes it and sets its closed time to 0; entering it
+// before the player has moved in this attempt (IsTriggered false) closes it too, keeping the closed
+// time it had. At each fixed step, while IsTriggered and closed, the step is added to the closed time;
+// once that reaches BlinkClosingDuration and the character does not rest against the gate, the gate
+// opens again. A solid contact with the character sets the touching flag and its end clears it; since the
+// character's body is a circle slightly under half a cell, one snapped beside the gate is a hair away
+// from it and its contact has ended, so a character in play whose body lies within kRestTolerance of the
+// gate's box also counts as resting against it.
+//
+// Template: a collider on the gate's object (or its body), the open picture on a child named "Opened"
+// and the closed picture on a child named "Closed".
+#include "engine/core/ref.h"
+#include "engine/physics/contact_receiver_2d.h"
+#include "game/world/effects/sound_source.h"
+#include "game/world/entity/entity.h"
+
+namespace Engine {
+class Collider2D;
+class Object;
+}  // namespace Engine
+
+namespace Ruskel {
+
+class Blink : public EntityClass<Blink>, public Engine::ContactReceiver2D {
+public:
+    // How far from the gate's box a character's body still rests against it.
+    static constexpr float kRestTolerance = 0.05f;
+
+    Blink() = default;
+    Blink(const Blink& other) : EntityClass(other), Engine::ContactReceiver2D(other) {}
+
+    bool IsClosed() const { return isClosed_; }
+    // The touching flag (solid contact with the character).
+    bool IsTouchingCharacter() const { return isTouching_; }
+    // The touching flag, or the character in play lying flush against the gate.
+    bool IsCharacterAgainst() const;
+    float ClosedTime() const { return closedTime_; }
+
+    void Open();
+    void Close();
+
+    void OnTriggerEnter2D(Engine::Collider2D& other) override;
+    void OnTriggerExit2D(Engine::Collider2D& other) override;
+    void OnCollisionEnter2D(const Engine::Collision2D& collision) override;
+    void OnCollisionExit2D(const Engine::Collision2D& collision) override;
+
+protected:
+    void Awake() override;
+
+private:
+    void OnBegin();
+    void OnUpdate(float delta);
+    bool IsTriggered() const;
+
+    SoundSource sound_;
+    Engine::Ref<Engine::Collider2D> collider_;
+    Engine::Ref<Engine::Object> opened_;
+    Engine::Ref<Engine::Object> closed_;
+    bool isClosed_ = false;
+    bool isTouching_ = false;
+    float closedTime_ = 0.0f;
+};
+
+}  // namespace Ruskel

@@ -1,0 +1,129 @@
+#include "game/world/tuning/default_config_manager.h"
+
+#include <cmath>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/resources.h"
+#include "engine/json/json_read.h"
+
+namespace Ruskel {
+namespace {
+
+using Values = DefaultConfigManager::Values;
+
+struct FloatField {
+    const char* key;
+    float Values::*member;
+    bool isDuration;  // seconds (else a speed); both must be positive
+};
+
+constexpr FloatField kFloatFields[] = {
+    {"characterSpeed", &Values::characterSpeed, false},
+    {"characterMovementCooldown", &Values::characterMovementCooldown, true},
+    {"gunCooldown", &Values::gunCooldown, true},
+    {"projectileSpeed", &Values::projectileSpeed, false},
+    {"monsterTurningDuration", &Values::monsterTurningDuration, true},
+    {"monsterSpeed", &Values::monsterSpeed, false},
+    {"platformTurningDuration", &Values::platformTurningDuration, true},
+    {"platformSpeed", &Values::platformSpeed, false},
+    {"spikeTrapActivationDuration", &Values::spikeTrapActivationDuration, true},
+    {"spikeTrapEffectiveDuration", &Values::spikeTrapEffectiveDuration, true},
+    {"spikeTrapAppearDuration", &Values::spikeTrapAppearDuration, true},
+    {"spikeTrapDisappearDuration", &Values::spikeTrapDisappearDuration, true},
+    {"bounceSpeed", &Values::bounceSpeed, false},
+    {"balloonCooldown", &Values::balloonCooldown, true},
+    {"balloonEffectiveDuration", &Values::balloonEffectiveDuration, true},
+    {"rollerSpeed", &Values::rollerSpeed, false},
+    {"rollerRotatingSpeed", &Values::rollerRotatingSpeed, false},
+    {"blinkClosingDuration", &Values::blinkClosingDuration, true},
+    {"rotatorRestDuration", &Values::rotatorRestDuration, true},
+    {"rotatorRotatingDuration", &Values::rotatorRotatingDuration, true},
+    {"gameEndDelay", &Values::gameEndDelay, true},
+};
+
+struct EaseField {
+    const char* key;
+    EaseCurve Values::*member;
+};
+
+constexpr EaseField kEaseFields[] = {
+    {"spikeTrapAppearEase", &Values::spikeTrapAppearEase},
+    {"spikeTrapDisappearEase", &Values::spikeTrapDisappearEase},
+};
+
+[[noreturn]] void Refuse(std::string_view source, const std::string& what) {
+    throw std::runtime_error("Invalid level tuning " + std::string(source) + ": " + what);
+}
+
+std::string Number(float value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+void Validate(const Values& values, std::string_view source) {
+    for (const FloatField& field : kFloatFields) {
+        const float value = values.*field.member;
+        if (!std::isfinite(value) || value <= 0) {
+            Refuse(source, std::string(field.key) + " must be positive (" + (field.isDuration ? "seconds" : "speed") +
+                               "), got " + Number(value));
+        }
+    }
+    for (const EaseField& field : kEaseFields) {
+        if (Engine::EaseName(values.*field.member).empty()) Refuse(source, std::string(field.key) + " is no easing");
+    }
+    if (!std::isfinite(values.coinSpawnRate) || values.coinSpawnRate < 0 || values.coinSpawnRate > 100) {
+        Refuse(source, "coinSpawnRate must be a percentage within 0..100, got " + Number(values.coinSpawnRate));
+    }
+    if (!(values.rotatorRestDuration > values.rotatorRotatingDuration + DefaultConfigManager::kFixedStep)) {
+        Refuse(source, "rotatorRestDuration (" + Number(values.rotatorRestDuration) +
+                           ") must be longer than rotatorRotatingDuration (" + Number(values.rotatorRotatingDuration) +
+                           ") plus one fixed step");
+    }
+}
+
+}  // namespace
+
+DefaultConfigManager::DefaultConfigManager(const Values& values, std::string_view source) : values_(values) {
+    Validate(values_, source);
+}
+
+DefaultConfigManager DefaultConfigManager::FromJson(std::string_view text, std::string_view source) {
+    const std::optional<Engine::Json> parsed = Engine::ParseJson(text);
+    if (!parsed) Refuse(source, "not a JSON text");
+    if (!parsed->is_object()) Refuse(source, "not a JSON object");
+    const Engine::Json& json = *parsed;
+
+    Values values;
+    for (const FloatField& field : kFloatFields) {
+        if (!Engine::FindField(json, field.key)) Refuse(source, std::string(field.key) + " is missing");
+        if (!Engine::ReadField(json, field.key, values.*field.member)) {
+            Refuse(source, std::string(field.key) + " is not a number");
+        }
+    }
+    for (const EaseField& field : kEaseFields) {
+        std::string name;
+        if (!Engine::FindField(json, field.key)) Refuse(source, std::string(field.key) + " is missing");
+        if (!Engine::ReadField(json, field.key, name)) Refuse(source, std::string(field.key) + " is not a text");
+        const std::optional<Engine::Ease> ease = Engine::ParseEase(name);
+        if (!ease) Refuse(source, std::string(field.key) + " names no easing: \"" + name + "\"");
+        values.*field.member = *ease;
+    }
+    if (!Engine::FindField(json, "overrideCoinSpawnRate")) Refuse(source, "overrideCoinSpawnRate is missing");
+    if (!Engine::ReadField(json, "overrideCoinSpawnRate", values.overrideCoinSpawnRate)) {
+        Refuse(source, "overrideCoinSpawnRate is not a bool");
+    }
+    if (!Engine::FindField(json, "coinSpawnRate")) Refuse(source, "coinSpawnRate is missing");
+    if (!Engine::ReadField(json, "coinSpawnRate", values.coinSpawnRate)) Refuse(source, "coinSpawnRate is not a number");
+    return DefaultConfigManager(values, source);
+}
+
+DefaultConfigManager DefaultConfigManager::Load(std::string_view path) {
+    const std::optional<std::string> text = Engine::Resources::LoadText(path);
+    if (!text) Refuse(path, "the asset is missing");
+    return FromJson(*text, path);
+}
+
+}  // namespace Ruskel
