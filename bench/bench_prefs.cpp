@@ -5,38 +5,16 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
+#include "bench/bench_support.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class BenchDir {
-public:
-    BenchDir() : path_(fs::temp_directory_path() / ("ruskel-bench-prefs-" + std::to_string(getpid()))) {
-        fs::create_directories(path_);
-    }
-    ~BenchDir() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    std::string Fresh(const std::string& name) const {
-        const std::string file = (path_ / name).string();
-        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file + suffix);
-        return file;
-    }
-
-private:
-    fs::path path_;
-};
-
-const BenchDir& Dir() {
-    static const BenchDir dir;
+const Bench::BenchDir& Dir() {
+    static const Bench::BenchDir dir("prefs");
     return dir;
 }
 

@@ -2,42 +2,19 @@
 // write of the whole "store_manager" record to a real SQLite file (WAL, synchronous=NORMAL).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include <unistd.h>
-
+#include "bench/bench_support.h"
 #include "framework/observer_handle.h"
 #include "game/services/default_data_manager.h"
 #include "game/services/default_store_manager.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class BenchDir {
-public:
-    BenchDir() : path_(fs::temp_directory_path() / ("ruskel-bench-store-" + std::to_string(getpid()))) {
-        fs::create_directories(path_);
-    }
-    ~BenchDir() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    std::string Fresh(const std::string& name) const {
-        const std::string file = (path_ / name).string();
-        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file + suffix);
-        return file;
-    }
-
-private:
-    fs::path path_;
-};
-
 // `otherBalances` ids besides the coin make the record as long as a player's after a while.
 void AddCoin(benchmark::State& state) {
-    static const BenchDir dir;
+    static const Bench::BenchDir dir("store");
     auto data = std::make_shared<Ruskel::DefaultDataManager>(dir.Fresh("store.db"));
     Ruskel::DefaultStoreManager store(data);
     if (!store.Initialize().Result()) {

@@ -1,9 +1,6 @@
 #include "game/world/templates/enemy_templates.h"
 
-#include <string>
-
 #include "engine/core/object.h"
-#include "engine/core/prefabs.h"
 #include "game/world/enemies/monster.h"
 #include "game/world/enemies/patroller.h"
 #include "game/world/enemies/roller.h"
@@ -19,7 +16,6 @@ namespace Ruskel::EnemyTemplates {
 namespace {
 
 using namespace TemplateParts;
-constexpr Engine::Vec2 kCell{1, 1};
 
 void BuildMonster(Engine::Object& root) {
     AddBody(root, Engine::RigidbodyType2D::Kinematic);
@@ -40,30 +36,15 @@ void BuildRoller(Engine::Object& root) {
     root.AddComponent<Roller>();
 }
 
-struct Row {
-    std::string_view path;
-    void (*build)(Engine::Object&);
-    const EntityClassInfo& (*kind)();
-};
-
-template <class T>
-const EntityClassInfo& KindOf() {
-    return EntityClassInfo::Of<T>();
-}
-
-constexpr Row kRows[] = {
-    {kMonster, &BuildMonster, &KindOf<Monster>},
-    {kRoller, &BuildRoller, &KindOf<Roller>},
+constexpr TemplateRow kRows[] = {
+    {kMonster, &BuildMonster, &EntityClassInfo::Of<Monster>},
+    {kRoller, &BuildRoller, &EntityClassInfo::Of<Roller>},
 };
 
 }  // namespace
 
-void Register() {
-    for (const Row& row : kRows) Engine::Prefabs::Register(std::string(row.path), row.build);
-}
+void Register() { RegisterRows(kRows); }
 
-void AddTo(DefaultEntityCreator& creator) {
-    for (const Row& row : kRows) creator.AddTemplate(std::string(row.path), row.kind());
-}
+void AddTo(DefaultEntityCreator& creator) { AddRowsTo(kRows, creator); }
 
 }  // namespace Ruskel::EnemyTemplates

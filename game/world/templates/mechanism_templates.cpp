@@ -1,10 +1,6 @@
 #include "game/world/templates/mechanism_templates.h"
 
-#include <string>
-
 #include "engine/core/object.h"
-#include "engine/core/prefabs.h"
-#include "engine/tilemap/tile_layer.h"
 #include "game/world/enemies/patroller.h"
 #include "game/world/entity/scheduler.h"
 #include "game/world/entity/updater.h"
@@ -23,18 +19,10 @@ namespace Ruskel::MechanismTemplates {
 namespace {
 
 using namespace TemplateParts;
-constexpr Engine::Vec2 kCell{1, 1};
-
-Engine::TileLayer& AddTileLayer(Engine::Object& parent, int physicsLayer) {
-    Engine::Object* child = Engine::Object::Create("Tiles", &parent);
-    auto& layer = child->AddComponent<Engine::TileLayer>(std::string(kTileSet));
-    layer.SetPhysicsLayer(physicsLayer);
-    return layer;
-}
 
 void BuildWall(Engine::Object& root) {
     AddBody(root);
-    AddTileLayer(root, PhysicsLayers::Solid);
+    AddTileLayerChild(root, "Tiles", kTileSet, PhysicsLayers::Solid);
     root.AddComponent<Updater>();
     root.AddComponent<CanRotate>();
     root.AddComponent<Sticker>(false);
@@ -42,7 +30,7 @@ void BuildWall(Engine::Object& root) {
 }
 
 void BuildTileOnly(Engine::Object& root) {
-    AddTileLayer(root, PhysicsLayers::Default);
+    AddTileLayerChild(root, "Tiles", kTileSet, PhysicsLayers::Default);
     root.AddComponent<TileOnly>();
 }
 
@@ -66,32 +54,17 @@ void BuildPlatform(Engine::Object& root) {
     root.AddComponent<Platform>();
 }
 
-struct Row {
-    std::string_view path;
-    void (*build)(Engine::Object&);
-    const EntityClassInfo& (*kind)();
-};
-
-template <class T>
-const EntityClassInfo& KindOf() {
-    return EntityClassInfo::Of<T>();
-}
-
-constexpr Row kRows[] = {
-    {kWall, &BuildWall, &KindOf<Wall>},
-    {kTileOnly, &BuildTileOnly, &KindOf<TileOnly>},
-    {kRotator, &BuildRotator, &KindOf<Rotator>},
-    {kPlatform, &BuildPlatform, &KindOf<Platform>},
+constexpr TemplateRow kRows[] = {
+    {kWall, &BuildWall, &EntityClassInfo::Of<Wall>},
+    {kTileOnly, &BuildTileOnly, &EntityClassInfo::Of<TileOnly>},
+    {kRotator, &BuildRotator, &EntityClassInfo::Of<Rotator>},
+    {kPlatform, &BuildPlatform, &EntityClassInfo::Of<Platform>},
 };
 
 }  // namespace
 
-void Register() {
-    for (const Row& row : kRows) Engine::Prefabs::Register(std::string(row.path), row.build);
-}
+void Register() { RegisterRows(kRows); }
 
-void AddTo(DefaultEntityCreator& creator) {
-    for (const Row& row : kRows) creator.AddTemplate(std::string(row.path), row.kind());
-}
+void AddTo(DefaultEntityCreator& creator) { AddRowsTo(kRows, creator); }
 
 }  // namespace Ruskel::MechanismTemplates

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/object.h"
-#include "engine/core/prefabs.h"
 #include "game/world/entity/rollbacker.h"
 #include "game/world/entity/updater.h"
 #include "game/world/physics_layers.h"
@@ -26,7 +25,6 @@ namespace Ruskel::PickupTemplates {
 namespace {
 
 using namespace TemplateParts;
-constexpr Engine::Vec2 kCell{1, 1};
 
 void BuildSpring(Engine::Object& root) {
     AddBody(root);
@@ -101,33 +99,22 @@ void BuildStar(Engine::Object& root) {
     root.AddComponent<Star>();
 }
 
-struct Row {
-    std::string_view path;
-    void (*build)(Engine::Object&);
-    const EntityClassInfo& (*kind)();
-};
-
-template <class T>
-const EntityClassInfo& KindOf() {
-    return EntityClassInfo::Of<T>();
-}
-
-constexpr Row kRows[] = {
-    {kSpring, &BuildSpring, &KindOf<Spring>}, {kTeleporter, &BuildTeleporter, &KindOf<Teleporter>},
-    {kDoor, &BuildDoor, &KindOf<Door>},       {kBlink, &BuildBlink, &KindOf<Blink>},
-    {kExit, &BuildExit, &KindOf<Exit>},       {kStart, &BuildStart, &KindOf<Start>},
-    {kCoin, &BuildCoin, &KindOf<Coin>},       {kDot, &BuildDot, &KindOf<Dot>},
-    {kStar, &BuildStar, &KindOf<Star>},
+constexpr TemplateRow kRows[] = {
+    {kSpring, &BuildSpring, &EntityClassInfo::Of<Spring>},
+    {kTeleporter, &BuildTeleporter, &EntityClassInfo::Of<Teleporter>},
+    {kDoor, &BuildDoor, &EntityClassInfo::Of<Door>},
+    {kBlink, &BuildBlink, &EntityClassInfo::Of<Blink>},
+    {kExit, &BuildExit, &EntityClassInfo::Of<Exit>},
+    {kStart, &BuildStart, &EntityClassInfo::Of<Start>},
+    {kCoin, &BuildCoin, &EntityClassInfo::Of<Coin>},
+    {kDot, &BuildDot, &EntityClassInfo::Of<Dot>},
+    {kStar, &BuildStar, &EntityClassInfo::Of<Star>},
 };
 
 }  // namespace
 
-void Register() {
-    for (const Row& row : kRows) Engine::Prefabs::Register(std::string(row.path), row.build);
-}
+void Register() { RegisterRows(kRows); }
 
-void AddTo(DefaultEntityCreator& creator) {
-    for (const Row& row : kRows) creator.AddTemplate(std::string(row.path), row.kind());
-}
+void AddTo(DefaultEntityCreator& creator) { AddRowsTo(kRows, creator); }
 
 }  // namespace Ruskel::PickupTemplates

@@ -1,10 +1,13 @@
 #include "game/world/templates/template_parts.h"
 
 #include "engine/core/object.h"
+#include "engine/core/prefabs.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/tilemap/tile_layer.h"
+#include "game/world/pool/default_entity_creator.h"
 
 namespace Ruskel::TemplateParts {
 
@@ -50,6 +53,22 @@ Engine::ParticleSystem& AddBurst(Engine::Object& object, std::string_view path, 
     if (Engine::Sprite sprite = Engine::Sprite::Load(path)) system.SetSprite(std::move(sprite));
     system.SetSortingOrder(order);
     return system;
+}
+
+Engine::TileLayer& AddTileLayerChild(Engine::Object& parent, std::string name, std::string_view tileSet,
+                                     int physicsLayer) {
+    Engine::Object* child = Engine::Object::Create(std::move(name), &parent);
+    auto& layer = child->AddComponent<Engine::TileLayer>(std::string(tileSet));
+    layer.SetPhysicsLayer(physicsLayer);
+    return layer;
+}
+
+void RegisterRows(std::span<const TemplateRow> rows) {
+    for (const TemplateRow& row : rows) Engine::Prefabs::Register(std::string(row.path), row.build);
+}
+
+void AddRowsTo(std::span<const TemplateRow> rows, DefaultEntityCreator& creator) {
+    for (const TemplateRow& row : rows) creator.AddTemplate(std::string(row.path), row.kind());
 }
 
 }  // namespace Ruskel::TemplateParts

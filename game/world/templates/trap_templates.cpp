@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/object.h"
-#include "engine/core/prefabs.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/render/animator.h"
@@ -29,18 +28,10 @@ namespace Ruskel::TrapTemplates {
 namespace {
 
 using namespace TemplateParts;
-constexpr Engine::Vec2 kCell{1, 1};
-
-Engine::TileLayer& AddTileLayer(Engine::Object& parent, std::string name, int physicsLayer) {
-    Engine::Object* child = Engine::Object::Create(std::move(name), &parent);
-    auto& layer = child->AddComponent<Engine::TileLayer>(std::string(kTileSet));
-    layer.SetPhysicsLayer(physicsLayer);
-    return layer;
-}
 
 void BuildSpike(Engine::Object& root) {
     AddBody(root);
-    AddTileLayer(root, "Tiles", PhysicsLayers::Spike);
+    AddTileLayerChild(root, "Tiles", kTileSet, PhysicsLayers::Spike);
     root.AddComponent<Updater>();
     root.AddComponent<CanRotate>();
     root.AddComponent<Spike>();
@@ -48,7 +39,7 @@ void BuildSpike(Engine::Object& root) {
 
 void BuildSpikeTrapBase(Engine::Object& root) {
     AddBody(root);
-    Engine::TileLayer& layer = AddTileLayer(root, "Tile", PhysicsLayers::Solid);
+    Engine::TileLayer& layer = AddTileLayerChild(root, "Tile", kTileSet, PhysicsLayers::Solid);
     root.AddComponent<Updater>();
     root.AddComponent<HasTile>().SetTileMap(&layer);
     root.AddComponent<CanRotate>();
@@ -109,32 +100,17 @@ void BuildBalloon(Engine::Object& root) {
     root.AddComponent<Balloon>();
 }
 
-struct Row {
-    std::string_view path;
-    void (*build)(Engine::Object&);
-    const EntityClassInfo& (*kind)();
-};
-
-template <class T>
-const EntityClassInfo& KindOf() {
-    return EntityClassInfo::Of<T>();
-}
-
-constexpr Row kRows[] = {
-    {kSpike, &BuildSpike, &KindOf<Spike>},
-    {kSpikeTrapBase, &BuildSpikeTrapBase, &KindOf<SpikeTrapBase>},
-    {kSpikeTrap, &BuildSpikeTrap, &KindOf<SpikeTrap>},
-    {kBalloon, &BuildBalloon, &KindOf<Balloon>},
+constexpr TemplateRow kRows[] = {
+    {kSpike, &BuildSpike, &EntityClassInfo::Of<Spike>},
+    {kSpikeTrapBase, &BuildSpikeTrapBase, &EntityClassInfo::Of<SpikeTrapBase>},
+    {kSpikeTrap, &BuildSpikeTrap, &EntityClassInfo::Of<SpikeTrap>},
+    {kBalloon, &BuildBalloon, &EntityClassInfo::Of<Balloon>},
 };
 
 }  // namespace
 
-void Register() {
-    for (const Row& row : kRows) Engine::Prefabs::Register(std::string(row.path), row.build);
-}
+void Register() { RegisterRows(kRows); }
 
-void AddTo(DefaultEntityCreator& creator) {
-    for (const Row& row : kRows) creator.AddTemplate(std::string(row.path), row.kind());
-}
+void AddTo(DefaultEntityCreator& creator) { AddRowsTo(kRows, creator); }
 
 }  // namespace Ruskel::TrapTemplates

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/log/log.h"
-#include "tests/engine/prefs/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace Engine {
 namespace {

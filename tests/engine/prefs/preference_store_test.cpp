@@ -1,6 +1,6 @@
 #include "engine/prefs/preference_store.h"
 
-#include "tests/engine/prefs/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

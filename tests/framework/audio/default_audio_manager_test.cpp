@@ -12,7 +12,7 @@
 #include "engine/log/log.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/tasks/completed_task.h"
-#include "tests/engine/prefs/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace Ovra {
 namespace {

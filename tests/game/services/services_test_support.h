@@ -4,20 +4,16 @@
 // and a way to take the value of a task that has already ended.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
-
-#include <unistd.h>
 
 #include "engine/core/resources.h"
 #include "engine/tasks/completed_task.h"
@@ -26,6 +22,7 @@
 #include "framework/data_manager.h"
 #include "framework/remote_config_manager.h"
 #include "game/services/wall_clock.h"
+#include "tests/support/temp_dir.h"
 
 namespace Ruskel::Testing {
 
@@ -131,28 +128,8 @@ public:
     mutable int reads = 0;
 };
 
-class TempDir {
-public:
-    TempDir() {
-        static std::atomic<int> counter{0};
-        std::random_device seed;
-        path_ = std::filesystem::temp_directory_path() / ("ruskel-services-" + std::to_string(getpid()) + "-" +
-                                                          std::to_string(counter++) + "-" + std::to_string(seed()));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-};
+// A fresh folder for one test (tests/support/temp_dir.h).
+using Engine::Testing::TempDir;
 
 // A resource root holding the given "Configs/<name>.json" texts for one test; the default root returns
 // afterwards.

@@ -36,11 +36,11 @@ protected:
         collider.SetTrigger(true);
         collider.SetLayer(PhysicsLayers::Hazard);
         TestHazard& hazard = object->AddComponent<TestHazard>();
-        entities->AddEntity(hazard);
+        manager.AddEntity(hazard);
         return hazard;
     }
 
-    bool PushDash(MoveDirection direction) { return state->Push(std::make_shared<DashAction>(direction)); }
+    bool PushDash(MoveDirection direction) { return state.Push(std::make_shared<DashAction>(direction)); }
 
     static Engine::Vec2 Where(const Character& c) { return c.Body()->Position(); }
 };
@@ -49,15 +49,15 @@ TEST_F(CharacterPhysicsTest, ADashStopsFlushAtTheWallAndSnapsToTheCell) {
     Room(5, 3);
     Character& c = Spawn({1, 1});
     ASSERT_TRUE(PushDash(MoveDirection::Right));
-    EXPECT_TRUE(state->IsTriggered());
+    EXPECT_TRUE(state.IsTriggered());
     ASSERT_GT(StepUntilStopped(), 0);
     EXPECT_EQ(Where(c), (Engine::Vec2{4, 1}));
     EXPECT_EQ(c.Body()->Rotation(), 0.0f);
     EXPECT_TRUE(c.IsBlocked());
     EXPECT_FLOAT_EQ(c.RenderAngle(), 90);
-    EXPECT_EQ(entities->FindEntities<LandingEffect>().size(), 1u);
-    EXPECT_EQ(characters->Position(), (Engine::Vec3{4, 1, 0}));
-    EXPECT_EQ(characters->Direction(), MoveDirection::Right);
+    EXPECT_EQ(manager.FindEntities<LandingEffect>().size(), 1u);
+    EXPECT_EQ(characters.Position(), (Engine::Vec3{4, 1, 0}));
+    EXPECT_EQ(characters.Direction(), MoveDirection::Right);
 
     // It cannot dash on into the wall; it can go back.
     EXPECT_FALSE(PushDash(MoveDirection::Right));
@@ -68,7 +68,7 @@ TEST_F(CharacterPhysicsTest, ADashStopsFlushAtTheWallAndSnapsToTheCell) {
     ASSERT_TRUE(PushDash(MoveDirection::Up));
     ASSERT_GT(StepUntilStopped(), 0);
     EXPECT_EQ(Where(c), (Engine::Vec2{0, 2}));
-    EXPECT_EQ(state->Actions().size(), 3u);
+    EXPECT_EQ(state.Actions().size(), 3u);
 }
 
 TEST_F(CharacterPhysicsTest, ACorridorOneCellWideIsCrossedWithoutScrapingItsWalls) {
@@ -77,7 +77,7 @@ TEST_F(CharacterPhysicsTest, ACorridorOneCellWideIsCrossedWithoutScrapingItsWall
     ASSERT_TRUE(PushDash(MoveDirection::Right));
     ASSERT_GT(StepUntilStopped(), 0);
     EXPECT_EQ(Where(c), (Engine::Vec2{6, 0}));
-    EXPECT_EQ(entities->FindEntities<LandingEffect>().size(), 1u);  // only the end wall was touched
+    EXPECT_EQ(manager.FindEntities<LandingEffect>().size(), 1u);  // only the end wall was touched
 }
 
 TEST_F(CharacterPhysicsTest, AWallWithoutAnEntityStopsTheCharacterWithoutASnap) {
@@ -97,29 +97,29 @@ TEST_F(CharacterPhysicsTest, AHitWhileMovingFailsAndTheReviveReturnsToWhereTheDa
     Room(6, 3);
     TestHazard& hazard = Hazard({4, 1});
     int failed = 0, revived = 0;
-    state->AddObserver({.Completed = {}, .Failed = [&] { ++failed; }, .Revived = [&] { ++revived; }});
+    state.AddObserver({.Completed = {}, .Failed = [&] { ++failed; }, .Revived = [&] { ++revived; }});
     Character& c = Spawn({0, 1}, MoveDirection::Down);
     ASSERT_TRUE(PushDash(MoveDirection::Right));
     for (int i = 0; i < 120 && failed == 0; ++i) Steps();
     ASSERT_EQ(failed, 1);
     EXPECT_EQ(hazard.hits, 1);
-    EXPECT_EQ(characters->GetCharacter(), nullptr);
-    EXPECT_EQ(entities->FindEntities<DeathEffect>().size(), 1u);
-    EXPECT_GT(entities->FindEntities<DeathEffect>()[0]->GetTransform().LocalPosition().x, 3.0f);
+    EXPECT_EQ(characters.GetCharacter(), nullptr);
+    EXPECT_EQ(manager.FindEntities<DeathEffect>().size(), 1u);
+    EXPECT_GT(manager.FindEntities<DeathEffect>()[0]->GetTransform().LocalPosition().x, 3.0f);
 
     // The revive pushes a new character where the old one died, then the rollback moves it back.
     Steps(10);
-    characters->Push();
-    ASSERT_TRUE(state->Revive());
+    characters.Push();
+    ASSERT_TRUE(state.Revive());
     EXPECT_EQ(revived, 1);
-    Character* now = characters->GetCharacter();
+    Character* now = characters.GetCharacter();
     ASSERT_NE(now, nullptr);
     EXPECT_EQ(now, &c);  // the pool handed the same object back
     EXPECT_EQ(now->Body()->Position(), (Engine::Vec2{0, 1}));
-    EXPECT_EQ(characters->Direction(), MoveDirection::Down);
+    EXPECT_EQ(characters.Direction(), MoveDirection::Down);
     EXPECT_TRUE(now->IsStopped());
-    EXPECT_FALSE(state->IsTriggered());
-    EXPECT_TRUE(state->Actions().empty());
+    EXPECT_FALSE(state.IsTriggered());
+    EXPECT_TRUE(state.Actions().empty());
     Steps(30);
     EXPECT_EQ(now->Body()->Position(), (Engine::Vec2{0, 1}));
 }
@@ -128,7 +128,7 @@ TEST_F(CharacterPhysicsTest, AShieldedHitRewindsAtOnceAndTheAttemptGoesOn) {
     Room(6, 3);
     Hazard({4, 1});
     int failed = 0;
-    state->AddObserver({.Completed = {}, .Failed = [&] { ++failed; }, .Revived = {}});
+    state.AddObserver({.Completed = {}, .Failed = [&] { ++failed; }, .Revived = {}});
     Character& c = Spawn({0, 1}, MoveDirection::Up);
     c.EnableShield();
     ASSERT_TRUE(PushDash(MoveDirection::Right));
@@ -136,10 +136,10 @@ TEST_F(CharacterPhysicsTest, AShieldedHitRewindsAtOnceAndTheAttemptGoesOn) {
     EXPECT_FALSE(c.IsShieldEnabled());
     EXPECT_EQ(failed, 0);
     EXPECT_EQ(audio->Count(Audio::ProtectBreak), 1);
-    EXPECT_EQ(characters->GetCharacter(), &c);
+    EXPECT_EQ(characters.GetCharacter(), &c);
     EXPECT_EQ(Where(c), (Engine::Vec2{0, 1}));
     EXPECT_TRUE(c.IsStopped());
-    EXPECT_EQ(characters->Direction(), MoveDirection::Up);
+    EXPECT_EQ(characters.Direction(), MoveDirection::Up);
     Steps(30);
     EXPECT_EQ(Where(c), (Engine::Vec2{0, 1}));
 
@@ -196,14 +196,14 @@ TEST_F(CharacterPhysicsTest, DashingAlongAStickyBlockDoesNotReconnect) {
     EXPECT_NEAR(Where(c).x, 3.0f, 1e-5f);
     EXPECT_NEAR(Where(c).y, 2.0f, 1e-5f);
     ASSERT_TRUE(c.IsConnected());
-    const std::size_t landings = entities->FindEntities<LandingEffect>().size();
+    const std::size_t landings = manager.FindEntities<LandingEffect>().size();
 
     // Away along the top face: no new contact with the block, the next one is the side wall.
     ASSERT_TRUE(PushDash(MoveDirection::Left));
     ASSERT_GT(StepUntilStopped(), 0);
     EXPECT_EQ(Where(c), (Engine::Vec2{0, 2}));
     EXPECT_FALSE(c.IsConnected());
-    EXPECT_EQ(entities->FindEntities<LandingEffect>().size(), landings + 1);
+    EXPECT_EQ(manager.FindEntities<LandingEffect>().size(), landings + 1);
     auto* joint = block.GetObject().GetComponent<Engine::FixedJoint2D>();
     EXPECT_TRUE(joint == nullptr || !joint->IsConnected());
 }

@@ -107,7 +107,7 @@ TEST_F(CharacterTest, TheShieldLastsTheBoosterPlusTheSkinBonusInFixedSteps) {
     EXPECT_FALSE(shield->ActiveSelf());
     EXPECT_EQ(audio->Count(Audio::ProtectEnd), 1);
     EXPECT_EQ(audio->Count(Audio::ProtectBreak), 0);
-    const auto& effects = entities->FindEntities<ShieldBrokenEffect>();
+    const auto& effects = manager.FindEntities<ShieldBrokenEffect>();
     ASSERT_EQ(effects.size(), 1u);
     EXPECT_FLOAT_EQ(effects[0]->GetTransform().LocalPosition().z, -0.1f);
     Steps(120);
@@ -161,15 +161,15 @@ TEST_F(CharacterTest, ACharacterThatDiesWhileWeldedLetsGo) {
     ASSERT_TRUE(c.IsConnected());
 
     // The attempt fails: the character leaves the level.
-    ASSERT_TRUE(state->Fail({}));
+    ASSERT_TRUE(state.Fail({}));
     EXPECT_FALSE(c.IsConnected());
     EXPECT_EQ(carrier.detached, 1);
     auto* joint = block.GetObject().GetComponent<Engine::FixedJoint2D>();
     EXPECT_TRUE(joint == nullptr || !joint->IsConnected());
 
     // The revive's character (the same pooled object) is not welded back.
-    characters->Push();
-    ASSERT_EQ(characters->GetCharacter(), &c);
+    characters.Push();
+    ASSERT_EQ(characters.GetCharacter(), &c);
     Steps(2);
     EXPECT_FALSE(c.IsConnected());
     joint = block.GetObject().GetComponent<Engine::FixedJoint2D>();
@@ -180,10 +180,10 @@ TEST_F(CharacterTest, BeingAddedToALevelResetsTheCharacter) {
     Character& c = Spawn({0, 0});
     c.EnableShield();
     ASSERT_TRUE(c.Dash(MoveDirection::Right, 5));
-    characters->Pop();
+    characters.Pop();
     EXPECT_FALSE(c.IsAlive());
-    characters->Push();
-    ASSERT_EQ(characters->GetCharacter(), &c);
+    characters.Push();
+    ASSERT_EQ(characters.GetCharacter(), &c);
     EXPECT_FALSE(c.IsShieldEnabled());
     EXPECT_FALSE(c.IsBlocked());
     EXPECT_TRUE(c.IsStopped());
@@ -211,7 +211,7 @@ TEST_F(CharacterTest, CreateEffectPlacesTheEffectLikeTheCharacterUnderItsParent)
     EXPECT_EQ(effect->GetObject().Parent(), c.GetObject().Parent());
     EXPECT_EQ(effect->GetTransform().LocalPosition(), (Engine::Vec3{3, 4, 0.1f}));
     EXPECT_EQ(effect->GetTransform().LocalRotationZ(), 90.0f);
-    EXPECT_EQ(effect->EntityManager(), entities.get());
+    EXPECT_EQ(effect->EntityManager(), &manager);
 }
 
 }  // namespace

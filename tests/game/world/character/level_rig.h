@@ -1,9 +1,11 @@
 #pragma once
-// A small level for the character, state and controller tests: a headless runtime with its own physics
-// world and the world's layer matrix, fake audio, booster and skin services in the registry, an entity
-// manager with pools over a character template and three effect templates, the tuning values, the state
-// manager and the character stack, and builders for walls and sticky blocks.
+// A small level for the character, state and controller tests: the world rig
+// (tests/game/world/world_rig.h) with its own tuning, shield values of 0.5 s from the booster and 0.25 s
+// from the current skin, a character template and three effect templates of its own, the character and
+// update activities with a controller that reads a scripted detector, and builders for walls and sticky
+// blocks.
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,115 +13,24 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/object.h"
-#include "engine/core/runtime.h"
 #include "engine/physics/box_collider_2d.h"
-#include "engine/physics/physics_2d.h"
-#include "engine/physics/physics_world_2d.h"
 #include "engine/physics/rigidbody_2d.h"
-#include "engine/tasks/clock.h"
-#include "engine/tasks/completed_task.h"
-#include "framework/audio/audio_manager.h"
-#include "framework/observer_manager.h"
-#include "framework/service_locator.h"
-#include "game/services/audio_ids.h"
-#include "game/services/booster_manager.h"
 #include "game/services/skin_manager.h"
 #include "game/world/character/character.h"
+#include "game/world/character/character_activity.h"
 #include "game/world/character/character_carrier.h"
 #include "game/world/character/character_template.h"
-#include "game/world/character/character_activity.h"
-#include "game/world/character/default_character_manager.h"
+#include "game/world/entity/entity.h"
 #include "game/world/entity/update_activity.h"
 #include "game/world/input/default_controller.h"
 #include "game/world/input/input_detector.h"
-#include "game/world/entity/default_entity_manager.h"
-#include "game/world/entity/entity.h"
 #include "game/world/physics_layers.h"
-#include "game/world/pool/default_entity_creator.h"
-#include "game/world/pool/default_pool_manager.h"
-#include "game/world/state/default_state_manager.h"
 #include "game/world/tuning/default_config_manager.h"
+#include "tests/game/world/world_rig.h"
 
 namespace Ruskel::Testing {
 
-inline constexpr float kStep = 0.016666668f;
-
-// ---- fake services ----
-
-class FakeAudioManager : public Ovra::IAudioManager {
-public:
-    Engine::Task<bool> Initialize() override { return Engine::FromResult(true); }
-    void Destroy() override {}
-    bool IsMusicEnabled() const override { return true; }
-    void SetMusicEnabled(bool) override {}
-    bool IsSoundEnabled() const override { return true; }
-    void SetSoundEnabled(bool) override {}
-    void PlayMusic(Ovra::AudioId) override {}
-    void PlaySound(Ovra::AudioId id) override { sounds.push_back(static_cast<Audio>(id.Value())); }
-
-    int Count(Audio id) const {
-        int n = 0;
-        for (Audio a : sounds) n += a == id ? 1 : 0;
-        return n;
-    }
-    std::vector<Audio> sounds;
-};
-
-class FakeBoosterInfo : public IBoosterInfo {
-public:
-    explicit FakeBoosterInfo(double value) : value_(value) {}
-    std::string Name() const override { return "booster"; }
-    std::string Description() const override { return ""; }
-    int Level() const override { return 0; }
-    void SetLevel(int) override {}
-    int MaxLevel() const override { return 0; }
-    int Cost() const override { return 0; }
-    double Value() const override { return value_; }
-    std::string FormatDescription(double) const override { return ""; }
-
-private:
-    double value_;
-};
-
-class FakeBoosterManager : public Ovra::ObserverManager<BoosterObserver>, public virtual IBoosterManager {
-public:
-    Engine::Task<bool> Initialize() override { return Engine::FromResult(true); }
-    void Destroy() override {}
-    std::span<const Booster> AllBoosters() const override { return kAllBoosters; }
-    std::shared_ptr<IBoosterInfo> GetInfo(Booster booster) const override {
-        return std::make_shared<FakeBoosterInfo>(booster == Booster::ShieldTime ? shieldTime : 0.0);
-    }
-    double shieldTime = 0.5;
-};
-
-class FakeSkinInfo : public ISkinInfo {
-public:
-    explicit FakeSkinInfo(double shieldBonus) : shieldBonus_(shieldBonus) {}
-    std::string Name() const override { return "skin"; }
-    std::string Description() const override { return ""; }
-    int Cost() const override { return 0; }
-    bool IsOwned() const override { return true; }
-    void SetOwned(bool) override {}
-    bool IsSelected() const override { return true; }
-    double GetBoosterValue(Booster booster) const override { return booster == Booster::ShieldTime ? shieldBonus_ : 0; }
-
-private:
-    double shieldBonus_;
-};
-
-class FakeSkinManager : public ISkinManager {
-public:
-    Engine::Task<bool> Initialize() override { return Engine::FromResult(true); }
-    void Destroy() override {}
-    Skin CurrentSkin() const override { return current; }
-    void SetCurrentSkin(Skin skin) override { current = skin; }
-    std::span<const Skin> AllSkins() const override { return kAllSkins; }
-    std::shared_ptr<ISkinInfo> GetInfo(Skin skin) const override {
-        return std::make_shared<FakeSkinInfo>(skin == current ? shieldBonus : 0.0);
-    }
-    Skin current = Skin::Frog;
-    double shieldBonus = 0.25;
-};
+using WorldTesting::kStep;
 
 // ---- level pieces ----
 
@@ -191,21 +102,12 @@ inline DefaultConfigManager::Values TestTuning() {
     return v;
 }
 
-class LevelRig : public ::testing::Test {
+class LevelRig : public WorldTesting::WorldRig {
 protected:
-    LevelRig()
-        : runtime(std::make_unique<Engine::Runtime>(Engine::RuntimeOptions{true, &clock, 0.1f, 60})),
-          physics(std::make_unique<Engine::PhysicsWorld2D>()),
-          config(TestTuning()) {
-        Engine::Physics2D::ResetSettings();
-        PhysicsLayers::Configure();
-        Ovra::ServiceLocator::Reset();
-        audio = std::make_shared<FakeAudioManager>();
-        boosters = std::make_shared<FakeBoosterManager>();
-        skins = std::make_shared<FakeSkinManager>();
-        Ovra::ServiceLocator::Provide<Ovra::IAudioManager>(audio);
-        Ovra::ServiceLocator::Provide<IBoosterManager>(boosters);
-        Ovra::ServiceLocator::Provide<ISkinManager>(skins);
+    LevelRig() : WorldRig(TestTuning()) {
+        boosters->shieldTime = 0.5;
+        skins->current = Skin::Frog;
+        skins->shieldBonus = 0.25;
 
         templates = Engine::Object::Create("Templates");
         templates->SetActive(false);
@@ -217,33 +119,12 @@ protected:
         creator.AddTemplate(EffectTemplate<LandingEffect>("LandingEffect"));
         creator.AddTemplate(EffectTemplate<ShieldBrokenEffect>("ShieldBrokenEffect"));
         creator.AddTemplate(EffectTemplate<DeathEffect>("DeathEffect"));
-
-        view = Engine::Object::Create("Level");
-        characterLayer = Engine::Object::Create("Characters", view);
-        entities = std::make_unique<DefaultEntityManager>(view->GetTransform());
-        pools = std::make_unique<DefaultPoolManager>(creator);
-        state = std::make_unique<DefaultStateManager>(*entities);
-        state->SetDeathEffect(&EntityClassInfo::Of<DeathEffect>());
-        characters = std::make_unique<DefaultCharacterManager>(*entities, characterLayer->GetTransform());
-        entities->SetConfigManager(&config);
-        entities->SetEntityCreator(&creator);
-        entities->SetPoolManager(pools.get());
-        entities->SetStateManager(state.get());
-        entities->SetCharacterManager(characters.get());
-        entities->SetPhysicsWorld(physics.get());
+        state.SetDeathEffect(&EntityClassInfo::Of<DeathEffect>());
 
         detector = std::make_shared<ScriptedDetector>();
         controller = std::make_shared<DefaultController>(detector);
-        entities->AddActivity(std::make_shared<CharacterActivity>(*entities, controller, nullptr));
-        entities->AddActivity(std::make_shared<UpdateActivity>(*entities));
-    }
-
-    ~LevelRig() override {
-        entities.reset();
-        runtime.reset();
-        physics.reset();
-        Ovra::ServiceLocator::Reset();
-        Engine::Physics2D::ResetSettings();
+        manager.AddActivity(std::make_shared<CharacterActivity>(manager, controller, nullptr));
+        manager.AddActivity(std::make_shared<UpdateActivity>(manager));
     }
 
     template <class T>
@@ -254,12 +135,7 @@ protected:
 
     // Pushes a character and places it at a cell facing `direction`.
     Character& Spawn(Engine::Vec2 cell, MoveDirection direction = MoveDirection::Down) {
-        characters->Push();
-        characters->SetPosition({cell.x, cell.y, 0});
-        characters->SetDirection(direction);
-        Character* character = characters->GetCharacter();
-        EXPECT_NE(character, nullptr);
-        return *character;
+        return PushCharacter(cell.x, cell.y, direction);
     }
 
     // A static level piece: a box of `size` centred at `center`, on the Solid layer, with a Block entity
@@ -270,7 +146,7 @@ protected:
         object->AddComponent<Engine::Rigidbody2D>(Engine::RigidbodyType2D::Static);
         object->AddComponent<Engine::BoxCollider2D>(size).SetLayer(PhysicsLayers::Solid);
         Block& block = object->AddComponent<Block>();
-        entities->AddEntity(block);
+        manager.AddEntity(block);
         return block;
     }
 
@@ -284,7 +160,7 @@ protected:
         object->AddComponent<Engine::BoxCollider2D>(size).SetLayer(PhysicsLayers::Solid);
         object->AddComponent<TestSticker>();
         Block& block = object->AddComponent<Block>();
-        entities->AddEntity(block);
+        manager.AddEntity(block);
         return block;
     }
 
@@ -297,35 +173,22 @@ protected:
         Wall({w, (h - 1) / 2}, {1, h});
     }
 
+    // Fixed steps of the world alone (no engine frame).
     void Steps(int n = 1) {
-        for (int i = 0; i < n; ++i) entities->ProcessUpdate(kStep);
+        for (int i = 0; i < n; ++i) manager.ProcessUpdate(kStep);
     }
     // Steps until the character in play stands still (at most maxSteps); answers the steps taken.
     int StepUntilStopped(int maxSteps = 600) {
         for (int i = 1; i <= maxSteps; ++i) {
             Steps();
-            Character* c = characters->GetCharacter();
+            Character* c = characters.GetCharacter();
             if (c && c->IsStopped()) return i;
         }
         return -1;
     }
 
-    Engine::VirtualClock clock;
-    std::unique_ptr<Engine::Runtime> runtime;
-    std::unique_ptr<Engine::PhysicsWorld2D> physics;
-    std::shared_ptr<FakeAudioManager> audio;
-    std::shared_ptr<FakeBoosterManager> boosters;
-    std::shared_ptr<FakeSkinManager> skins;
-    DefaultConfigManager config;
-    DefaultEntityCreator creator;
     Engine::Object* templates = nullptr;
     Character* characterTemplate = nullptr;
-    Engine::Object* view = nullptr;
-    Engine::Object* characterLayer = nullptr;
-    std::unique_ptr<DefaultEntityManager> entities;
-    std::unique_ptr<DefaultPoolManager> pools;
-    std::unique_ptr<DefaultStateManager> state;
-    std::unique_ptr<DefaultCharacterManager> characters;
     std::shared_ptr<ScriptedDetector> detector;
     std::shared_ptr<DefaultController> controller;
 };

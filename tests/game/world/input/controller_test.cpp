@@ -33,7 +33,7 @@ TEST_F(ControllerTest, NoMoveBeforeTheCooldownHasPassedSinceTheStart) {
     Steps(1);
     EXPECT_EQ(detector->asks, 1);
     EXPECT_FALSE(c.IsStopped());
-    EXPECT_EQ(state->Actions().size(), 1u);
+    EXPECT_EQ(state.Actions().size(), 1u);
     EXPECT_FLOAT_EQ(controller->Elapsed(), 0);
 }
 
@@ -44,20 +44,20 @@ TEST_F(ControllerTest, ASwipeDuringTheCooldownIsLostAndTheNextOneAfterItDashes) 
     detector->held = MoveDirection::Left;  // a one-step swipe
     Steps(1);
     detector->held.reset();
-    ASSERT_EQ(state->Actions().size(), 1u);
+    ASSERT_EQ(state.Actions().size(), 1u);
     c.Stop();
 
     detector->held = MoveDirection::Down;  // during the cooldown
     Steps(1);
     detector->held.reset();
     Steps(cooldown);
-    EXPECT_EQ(state->Actions().size(), 1u);
+    EXPECT_EQ(state.Actions().size(), 1u);
     EXPECT_TRUE(c.IsStopped());
 
     detector->held = MoveDirection::Up;  // after it
     Steps(1);
     detector->held.reset();
-    EXPECT_EQ(state->Actions().size(), 2u);
+    EXPECT_EQ(state.Actions().size(), 2u);
     EXPECT_EQ(c.GetDirection(), MoveDirection::Up);
 }
 
@@ -67,7 +67,7 @@ TEST_F(ControllerTest, InputInsideTheCooldownWindowIsDroppedNotQueued) {
     Steps(StepsFor(config.CharacterMovementCooldown()));
     detector->held = MoveDirection::Left;
     Steps(1);
-    ASSERT_EQ(state->Actions().size(), 1u);
+    ASSERT_EQ(state.Actions().size(), 1u);
     detector->held.reset();
     c.Stop();  // as if a wall stopped it at once
     // ...a swipe in the next step is inside the cooldown: dropped.
@@ -75,7 +75,7 @@ TEST_F(ControllerTest, InputInsideTheCooldownWindowIsDroppedNotQueued) {
     Steps(1);
     detector->held.reset();
     Steps(StepsFor(config.CharacterMovementCooldown()) + 2);
-    EXPECT_EQ(state->Actions().size(), 1u);
+    EXPECT_EQ(state.Actions().size(), 1u);
     EXPECT_TRUE(c.IsStopped());
 }
 
@@ -86,11 +86,11 @@ TEST_F(ControllerTest, ARefusedDashKeepsTheElapsedTimeSoTheNextDirectionIsTriedA
     detector->held = MoveDirection::Left;
     const int asked = detector->asks;
     Steps(3);
-    EXPECT_TRUE(state->Actions().empty());
+    EXPECT_TRUE(state.Actions().empty());
     EXPECT_EQ(detector->asks, asked + 3);  // asked at every step: the refusals did not restart the cooldown
     c.Stop();
     Steps(1);
-    EXPECT_EQ(state->Actions().size(), 1u);
+    EXPECT_EQ(state.Actions().size(), 1u);
 }
 
 TEST_F(ControllerTest, ADisabledControllerNeitherMovesNorCountsTime) {
@@ -116,11 +116,11 @@ TEST_F(ControllerTest, TheTutorialGatePassesOnlyTheRequiredDirection) {
     gated->held = MoveDirection::Left;
     tutorial.Process(c, wait);
     EXPECT_EQ(updates, 0);
-    EXPECT_TRUE(state->Actions().empty());
+    EXPECT_TRUE(state.Actions().empty());
     gated->held = MoveDirection::Up;
     tutorial.Process(c, 0);
     EXPECT_EQ(updates, 1);
-    EXPECT_EQ(state->Actions().size(), 1u);
+    EXPECT_EQ(state.Actions().size(), 1u);
 
     // Once complete, any direction passes and the step is not updated.
     c.Stop();
@@ -128,7 +128,7 @@ TEST_F(ControllerTest, TheTutorialGatePassesOnlyTheRequiredDirection) {
     gated->held = MoveDirection::Down;
     tutorial.Process(c, wait);
     EXPECT_EQ(updates, 1);
-    EXPECT_EQ(state->Actions().size(), 2u);
+    EXPECT_EQ(state.Actions().size(), 2u);
 }
 
 }  // namespace

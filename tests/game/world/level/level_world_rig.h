@@ -1,56 +1,26 @@
 #pragma once
 // A headless level for the tests of the enemies, rotators, platforms, tile handlers, level parsers and
-// level files: a runtime on a virtual clock, its own physics world with the world's layer matrix, the
-// level tile sets, every entity template of the world, the real entity, pool, state and character
-// managers, the level's activities (without the controller: tests push the moves themselves), and fake
-// audio, booster and skin services.
+// level files: the world rig (tests/game/world/world_rig.h) with the level tile sets, every entity
+// template of the world, a start location, and the level's activities (without the controller: tests
+// push the moves themselves).
 //
 // Grids are written as rows of level-file tokens (top row first), one list of rows per layer:
 //   Grid({"# # # #", "# S ) #", "# # # #"})                       main layer only
 //   GridLayers({{"tileset", {...}}, {"teleport_tileset", {...}}})  several layers
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/object.h"
-#include "engine/core/prefabs.h"
-#include "engine/core/runtime.h"
-#include "engine/physics/box_collider_2d.h"
-#include "engine/physics/physics_2d.h"
-#include "engine/physics/physics_world_2d.h"
-#include "engine/physics/rigidbody_2d.h"
-#include "engine/tasks/clock.h"
-#include "engine/tasks/completed_task.h"
-#include "engine/tilemap/tile_sets.h"
-#include "framework/audio/audio_manager.h"
-#include "framework/observer_manager.h"
-#include "framework/service_locator.h"
-#include "game/services/audio_ids.h"
-#include "game/services/booster_manager.h"
-#include "game/services/skin_manager.h"
-#include "game/world/character/character.h"
-#include "game/world/character/character_template.h"
-#include "game/world/character/default_character_manager.h"
-#include "game/world/effects/effect_kinds.h"
-#include "game/world/entity/default_entity_manager.h"
 #include "game/world/entity/update_activity.h"
-#include "game/world/grid/parse_utils.h"
 #include "game/world/grid/tile_map.h"
 #include "game/world/guns/gun_activity.h"
 #include "game/world/level/level_file.h"
 #include "game/world/parsers/map_parser.h"
-#include "game/world/physics_layers.h"
-#include "game/world/pool/default_entity_creator.h"
-#include "game/world/pool/default_pool_manager.h"
 #include "game/world/rotators/rotate_activity.h"
-#include "game/world/state/dash_action.h"
-#include "game/world/state/default_state_manager.h"
 #include "game/world/templates/effect_templates.h"
 #include "game/world/templates/enemy_templates.h"
 #include "game/world/templates/gun_templates.h"
@@ -59,107 +29,17 @@
 #include "game/world/templates/trap_templates.h"
 #include "game/world/traps/balloon_activity.h"
 #include "game/world/tuning/default_config_manager.h"
+#include "tests/game/world/world_rig.h"
 
 namespace LevelWorldTest {
 
-// Records every sound played.
-class FakeAudio final : public Ovra::IAudioManager {
-public:
-    Engine::Task<bool> Initialize() override { return Engine::FromResult(true); }
-    void Destroy() override {}
-    bool IsMusicEnabled() const override { return true; }
-    void SetMusicEnabled(bool) override {}
-    bool IsSoundEnabled() const override { return true; }
-    void SetSoundEnabled(bool) override {}
-    void PlayMusic(Ovra::AudioId) override {}
-    void PlaySound(Ovra::AudioId id) override { sounds.push_back(static_cast<Ruskel::Audio>(id.Value())); }
+using Ruskel::WorldTesting::kStep;
 
-    int Count(Ruskel::Audio id) const {
-        int n = 0;
-        for (Ruskel::Audio s : sounds) n += s == id ? 1 : 0;
-        return n;
-    }
-
-    std::vector<Ruskel::Audio> sounds;
-};
-
-class FakeBoosterInfo final : public Ruskel::IBoosterInfo {
-public:
-    explicit FakeBoosterInfo(double value) : value_(value) {}
-    std::string Name() const override { return "booster"; }
-    std::string Description() const override { return ""; }
-    int Level() const override { return 0; }
-    void SetLevel(int) override {}
-    int MaxLevel() const override { return 0; }
-    int Cost() const override { return 0; }
-    double Value() const override { return value_; }
-    std::string FormatDescription(double) const override { return ""; }
-
-private:
-    double value_;
-};
-
-// Every booster is worth `value` (the shield lasts that many seconds).
-class FakeBoosters final : public Ovra::ObserverManager<Ruskel::BoosterObserver>, public virtual Ruskel::IBoosterManager {
-public:
-    Engine::Task<bool> Initialize() override { return Engine::FromResult(true); }
-    void Destroy() override {}
-    std::span<const Ruskel::Booster> AllBoosters() const override { return Ruskel::kAllBoosters; }
-    std::shared_ptr<Ruskel::IBoosterInfo> GetInfo(Ruskel::Booster) const override {
-        return std::make_shared<FakeBoosterInfo>(value);
-    }
-    double value = 30.0;
-};
-
-class FakeSkinInfo final : public Ruskel::ISkinInfo {
-public:
-    std::string Name() const override { return "skin"; }
-    std::string Description() const override { return ""; }
-    int Cost() const override { return 0; }
-    bool IsOwned() const override { return true; }
-    void SetOwned(bool) override {}
-    bool IsSelected() const override { return true; }
-    double GetBoosterValue(Ruskel::Booster) const override { return 0; }
-};
-
-class FakeSkins final : public Ruskel::ISkinManager {
-public:
-    Engine::Task<bool> Initialize() override { return Engine::FromResult(true); }
-    void Destroy() override {}
-    Ruskel::Skin CurrentSkin() const override { return Ruskel::Skin::Rabbit; }
-    void SetCurrentSkin(Ruskel::Skin) override {}
-    std::span<const Ruskel::Skin> AllSkins() const override { return {}; }
-    std::shared_ptr<Ruskel::ISkinInfo> GetInfo(Ruskel::Skin) const override { return std::make_shared<FakeSkinInfo>(); }
-};
-
-inline constexpr float kStep = Ruskel::DefaultEntityManager::kFixedStep;
-
-// Tuning values with short, round durations; a test changes what it needs before building the rig.
+// The shared test values with guns and balloons that keep still within a test's few seconds.
 inline Ruskel::DefaultConfigManager::Values TestValues() {
-    Ruskel::DefaultConfigManager::Values v;
-    v.characterSpeed = 10.0f;
-    v.characterMovementCooldown = 0.1f;
+    Ruskel::DefaultConfigManager::Values v = Ruskel::WorldTesting::TestValues();
     v.gunCooldown = 100.0f;
-    v.projectileSpeed = 5.0f;
-    v.monsterTurningDuration = 0.5f;
-    v.monsterSpeed = 2.0f;
-    v.platformTurningDuration = 0.5f;
-    v.platformSpeed = 2.0f;
-    v.spikeTrapActivationDuration = 0.5f;
-    v.spikeTrapEffectiveDuration = 1.0f;
-    v.spikeTrapAppearDuration = 0.2f;
-    v.spikeTrapAppearEase = Engine::Ease::Linear;
-    v.spikeTrapDisappearDuration = 0.2f;
-    v.spikeTrapDisappearEase = Engine::Ease::Linear;
-    v.bounceSpeed = 12.0f;
     v.balloonCooldown = 100.0f;
-    v.balloonEffectiveDuration = 0.5f;
-    v.rollerSpeed = 5.0f;
-    v.rollerRotatingSpeed = 360.0f;
-    v.blinkClosingDuration = 1.0f;
-    v.rotatorRestDuration = 2.0f;
-    v.rotatorRotatingDuration = 0.3f;
-    v.gameEndDelay = 1.0f;
     return v;
 }
 
@@ -168,25 +48,10 @@ struct LayerRows {
     std::vector<std::string> rows;
 };
 
-class LevelWorldRig : public ::testing::Test {
+class LevelWorldRig : public Ruskel::WorldTesting::WorldRig {
 protected:
     explicit LevelWorldRig(Ruskel::DefaultConfigManager::Values values = TestValues())
-        : runtime(std::make_unique<Engine::Runtime>(Engine::RuntimeOptions{true, &clock, 0.1f, 60})),
-          physics(std::make_unique<Engine::PhysicsWorld2D>()),
-          config(values),
-          view(Engine::Object::Create("View")),
-          characterLayer(Engine::Object::Create("Characters")),
-          startLocation(Engine::Object::Create("Start Location", characterLayer)),
-          manager(view->GetTransform()),
-          pools(creator),
-          state(manager),
-          characters(manager, characterLayer->GetTransform()) {
-        Engine::Physics2D::ResetSettings();
-        Ruskel::PhysicsLayers::Configure();
-        Ovra::ServiceLocator::Reset();
-        Ovra::ServiceLocator::Provide<Ovra::IAudioManager>(audio);
-        Ovra::ServiceLocator::Provide<Ruskel::IBoosterManager>(boosters);
-        Ovra::ServiceLocator::Provide<Ruskel::ISkinManager>(std::make_shared<FakeSkins>());
+        : WorldRig(values), startLocation(Engine::Object::Create("Start Location", characterLayer)) {
         Ruskel::LevelFile::RegisterTileSets();
 
         Ruskel::EffectTemplates::Register();
@@ -195,11 +60,7 @@ protected:
         Ruskel::GunTemplates::Register();
         Ruskel::EnemyTemplates::Register();
         Ruskel::MechanismTemplates::Register();
-        Ruskel::CharacterTemplateOptions options;
-        options.layer = Ruskel::PhysicsLayers::Character;
-        options.landingEffect = &Ruskel::EntityClassInfo::Of<Ruskel::CharacterLandingEffect>();
-        options.shieldBrokenEffect = &Ruskel::EntityClassInfo::Of<Ruskel::CharacterShieldBrokenEffect>();
-        creator.AddTemplate(Ruskel::CharacterTemplate::Create(nullptr, options));
+        AddCharacterTemplate();
         Ruskel::EffectTemplates::AddTo(creator);
         Ruskel::PickupTemplates::AddTo(creator);
         Ruskel::TrapTemplates::AddTo(creator);
@@ -207,26 +68,11 @@ protected:
         Ruskel::EnemyTemplates::AddTo(creator);
         Ruskel::MechanismTemplates::AddTo(creator);
 
-        manager.SetConfigManager(&config);
-        manager.SetEntityCreator(&creator);
-        manager.SetPoolManager(&pools);
-        manager.SetStateManager(&state);
-        manager.SetCharacterManager(&characters);
-        manager.SetPhysicsWorld(physics.get());
         rotateActivity = std::make_shared<Ruskel::RotateActivity>(manager, audio);
         manager.AddActivity(std::make_shared<Ruskel::BalloonActivity>(manager, audio));
         manager.AddActivity(std::make_shared<Ruskel::GunActivity>(manager, audio));
         manager.AddActivity(rotateActivity);
         manager.AddActivity(std::make_shared<Ruskel::UpdateActivity>(manager));
-    }
-
-    ~LevelWorldRig() override {
-        runtime.reset();
-        physics.reset();
-        Engine::Physics2D::ResetSettings();
-        Engine::TileSets::Clear();
-        Engine::Prefabs::Clear();
-        Ovra::ServiceLocator::Reset();
     }
 
     // A level template (inactive) from token rows, one entry per layer; its TileMap.
@@ -280,46 +126,8 @@ protected:
         }
     }
 
-    // An entity of class T from the pool at (x, y), turned by `angle` degrees, added to the level.
-    template <class T>
-    T& Spawn(float x, float y, float angle = 0) {
-        T* entity = Ruskel::ParseUtils::CreateEntity<T>(manager);
-        Ruskel::ParseUtils::SetEntityPosition(entity->GetTransform(), x, y);
-        Ruskel::ParseUtils::SetEntityRotation(entity->GetTransform(), angle);
-        return *entity;
-    }
-
     // A plain solid block of `size` centred at (x, y) (an entity, so the character snaps against it).
-    Engine::Object& Block(float x, float y, Engine::Vec2 size = {1, 1}) {
-        Engine::Object* wall = Engine::Object::Create("Block", view);
-        wall->GetTransform().SetLocalPosition({x, y, 0});
-        wall->AddComponent<Engine::Rigidbody2D>(Engine::RigidbodyType2D::Static);
-        wall->AddComponent<Engine::BoxCollider2D>(size).SetLayer(Ruskel::PhysicsLayers::Solid);
-        wall->AddComponent<Ruskel::Entity>();
-        return *wall;
-    }
-
-    // A new character in play at (x, y) facing `direction`.
-    Ruskel::Character& PushCharacter(float x, float y, Ruskel::MoveDirection direction = Ruskel::MoveDirection::Down) {
-        characters.Push();
-        characters.SetPosition({x, y, 0});
-        characters.SetDirection(direction);
-        Ruskel::Character* character = characters.GetCharacter();
-        EXPECT_NE(character, nullptr);
-        return *character;
-    }
-
-    // The player's move, through the undo stack.
-    bool Dash(Ruskel::MoveDirection direction) { return state.Push(std::make_shared<Ruskel::DashAction>(direction)); }
-
-    // Fixed steps of the world, each followed by an engine frame.
-    void Step(int steps = 1) {
-        for (int i = 0; i < steps; ++i) {
-            manager.ProcessUpdate(kStep);
-            runtime->RunFrame(kStep);
-        }
-    }
-    void StepFor(float seconds) { Step(static_cast<int>(seconds / kStep + 0.5f)); }
+    Engine::Object& Block(float x, float y, Engine::Vec2 size = {1, 1}) { return SolidBlock(x, y, size); }
 
     // Steps until `done` holds (at most `maxSteps`); answers the steps taken, -1 when it never held.
     template <class F>
@@ -336,20 +144,7 @@ protected:
         return manager.FindEntities<T>();
     }
 
-    Engine::VirtualClock clock;
-    std::unique_ptr<Engine::Runtime> runtime;
-    std::unique_ptr<Engine::PhysicsWorld2D> physics;
-    std::shared_ptr<FakeAudio> audio = std::make_shared<FakeAudio>();
-    std::shared_ptr<FakeBoosters> boosters = std::make_shared<FakeBoosters>();
-    Ruskel::DefaultConfigManager config;
-    Engine::Object* view;
-    Engine::Object* characterLayer;
     Engine::Object* startLocation;
-    Ruskel::DefaultEntityCreator creator;
-    Ruskel::DefaultEntityManager manager;
-    Ruskel::DefaultPoolManager pools;
-    Ruskel::DefaultStateManager state;
-    Ruskel::DefaultCharacterManager characters;
     std::shared_ptr<Ruskel::RotateActivity> rotateActivity;
     std::unique_ptr<Ruskel::MapParser> parser;
 };

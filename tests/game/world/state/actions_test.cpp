@@ -45,7 +45,7 @@ protected:
 
 TEST_F(ActionsTest, EmptyActionAlwaysAnswersANewEmptyAction) {
     auto empty = std::make_shared<EmptyAction>();
-    ActionPtr inverse = empty->Process(*entities);
+    ActionPtr inverse = empty->Process(manager);
     ASSERT_NE(inverse, nullptr);
     EXPECT_NE(inverse, empty);
     EXPECT_NE(std::dynamic_pointer_cast<EmptyAction>(inverse), nullptr);
@@ -53,59 +53,59 @@ TEST_F(ActionsTest, EmptyActionAlwaysAnswersANewEmptyAction) {
 
 TEST_F(ActionsTest, ACompositeUndoesItsStepsInReverseOrder) {
     CompositeAction composite{Logged("a"), Logged("b"), Logged("c")};
-    ActionPtr inverse = composite.Process(*entities);
+    ActionPtr inverse = composite.Process(manager);
     EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"}));
     ASSERT_NE(inverse, nullptr);
     log.clear();
-    inverse->Process(*entities);
+    inverse->Process(manager);
     EXPECT_EQ(log, (std::vector<std::string>{"undo c", "undo b", "undo a"}));
 }
 
 TEST_F(ActionsTest, ACompositeWithOneEffectiveStepAnswersThatInverseAlone) {
     auto onlyInverse = std::make_shared<EmptyAction>();
     CompositeAction composite{Logged("idle", false), std::make_shared<RollbackAction>(onlyInverse), nullptr};
-    EXPECT_EQ(composite.Process(*entities), onlyInverse);
+    EXPECT_EQ(composite.Process(manager), onlyInverse);
 
     CompositeAction nothing{Logged("x", false), Logged("y", false)};
-    EXPECT_EQ(nothing.Process(*entities), nullptr);
-    EXPECT_EQ(CompositeAction(std::vector<ActionPtr>{}).Process(*entities), nullptr);
+    EXPECT_EQ(nothing.Process(manager), nullptr);
+    EXPECT_EQ(CompositeAction(std::vector<ActionPtr>{}).Process(manager), nullptr);
 }
 
 TEST_F(ActionsTest, PositionAndDirectionActionsNeedACharacter) {
-    EXPECT_EQ(SetPositionAction({1, 2}).Process(*entities), nullptr);
-    EXPECT_EQ(SetDirectionAction(MoveDirection::Up).Process(*entities), nullptr);
+    EXPECT_EQ(SetPositionAction({1, 2}).Process(manager), nullptr);
+    EXPECT_EQ(SetDirectionAction(MoveDirection::Up).Process(manager), nullptr);
 
     Character& c = Spawn({0, 0}, MoveDirection::Down);
-    ActionPtr a = SetPositionAction({3, 4}).Process(*entities);
+    ActionPtr a = SetPositionAction({3, 4}).Process(manager);
     ASSERT_NE(std::dynamic_pointer_cast<EmptyAction>(a), nullptr);
     EXPECT_EQ(c.GetTransform().LocalPosition(), (Engine::Vec3{3, 4, 0}));
-    ActionPtr b = SetDirectionAction(MoveDirection::Left).Process(*entities);
+    ActionPtr b = SetDirectionAction(MoveDirection::Left).Process(manager);
     ASSERT_NE(std::dynamic_pointer_cast<EmptyAction>(b), nullptr);
     EXPECT_EQ(c.GetTransform().LocalRotationZ(), 180.0f);
-    EXPECT_EQ(characters->Direction(), MoveDirection::Left);
+    EXPECT_EQ(characters.Direction(), MoveDirection::Left);
 }
 
 TEST_F(ActionsTest, KillActionKillsOnce) {
     Block& block = Wall({5, 5});
     KillAction kill(block);
-    EXPECT_NE(kill.Process(*entities), nullptr);
+    EXPECT_NE(kill.Process(manager), nullptr);
     EXPECT_FALSE(block.IsAlive());
-    EXPECT_EQ(kill.Process(*entities), nullptr);
+    EXPECT_EQ(kill.Process(manager), nullptr);
 }
 
 TEST_F(ActionsTest, PopActionPopsItsStepCountAndAlwaysCounts) {
-    for (const char* name : {"1", "2", "3"}) ASSERT_TRUE(state->Push(std::make_shared<RollbackAction>(Logged(name))));
-    EXPECT_NE(PopAction(2).Process(*entities), nullptr);
+    for (const char* name : {"1", "2", "3"}) ASSERT_TRUE(state.Push(std::make_shared<RollbackAction>(Logged(name))));
+    EXPECT_NE(PopAction(2).Process(manager), nullptr);
     EXPECT_EQ(log, (std::vector<std::string>{"3", "2"}));
-    EXPECT_EQ(state->Actions().size(), 1u);
-    EXPECT_NE(PopAction(5).Process(*entities), nullptr);  // more than there are: the rest is ignored
-    EXPECT_TRUE(state->Actions().empty());
+    EXPECT_EQ(state.Actions().size(), 1u);
+    EXPECT_NE(PopAction(5).Process(manager), nullptr);  // more than there are: the rest is ignored
+    EXPECT_TRUE(state.Actions().empty());
 }
 
 TEST_F(ActionsTest, RollbackActionHandsBackItsActionUnprocessed) {
     ActionPtr held = Logged("held");
     RollbackAction rollback(held);
-    EXPECT_EQ(rollback.Process(*entities), held);
+    EXPECT_EQ(rollback.Process(manager), held);
     EXPECT_TRUE(log.empty());
 }
 
@@ -116,27 +116,27 @@ TEST_F(ActionsTest, CustomActionRunsItsFunctionOnTheManager) {
         seen = &m;
         return answer;
     });
-    EXPECT_EQ(custom.Process(*entities), answer);
-    EXPECT_EQ(seen, entities.get());
-    EXPECT_EQ(CustomAction([](IEntityManager&) -> ActionPtr { return nullptr; }).Process(*entities), nullptr);
+    EXPECT_EQ(custom.Process(manager), answer);
+    EXPECT_EQ(seen, &manager);
+    EXPECT_EQ(CustomAction([](IEntityManager&) -> ActionPtr { return nullptr; }).Process(manager), nullptr);
 }
 
 TEST_F(ActionsTest, ADashUndoesToWhereItBeganAndHowItFaced) {
-    EXPECT_EQ(DashAction(MoveDirection::Right).Process(*entities), nullptr);  // no character
+    EXPECT_EQ(DashAction(MoveDirection::Right).Process(manager), nullptr);  // no character
 
     Character& c = Spawn({2, 3}, MoveDirection::Up);
-    ActionPtr inverse = DashAction(MoveDirection::Right).Process(*entities);
+    ActionPtr inverse = DashAction(MoveDirection::Right).Process(manager);
     ASSERT_NE(inverse, nullptr);
     EXPECT_EQ(c.Body()->Velocity(), (Engine::Vec2{config.CharacterSpeed(), 0}));
-    EXPECT_EQ(DashAction(MoveDirection::Left).Process(*entities), nullptr);  // moving: refused
+    EXPECT_EQ(DashAction(MoveDirection::Left).Process(manager), nullptr);  // moving: refused
 
     Steps(5);
     ASSERT_NE(c.GetTransform().LocalPosition().x, 2.0f);
     c.Stop();
-    ActionPtr redo = inverse->Process(*entities);
+    ActionPtr redo = inverse->Process(manager);
     EXPECT_NE(redo, nullptr);
     EXPECT_EQ(c.GetTransform().LocalPosition(), (Engine::Vec3{2, 3, 0}));
-    EXPECT_EQ(characters->Direction(), MoveDirection::Up);
+    EXPECT_EQ(characters.Direction(), MoveDirection::Up);
     EXPECT_EQ(c.Body()->Rotation(), 90.0f);
 }
 

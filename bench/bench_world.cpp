@@ -1,0 +1,305 @@
+// The gameplay world, headless, on the shipped levels:
+//   BM_FixedStepVsBareBox2D   one fixed step of the largest level (physics plus the five activities),
+//                             and in the same run a bare Box2D world stepping copies of the same bodies
+//                             in the same state; "ratio" is world / bare (aim: within 1.5).
+//   BM_BuildLargestLevel      rebuilding the largest level from its template with warm pools, one world
+//                             step between two builds as in play (aim: under 2 ms).
+//   BM_ReplaySolutions        replaying every level's recorded solutions headlessly, each a fresh run;
+//                             "sim_per_wall" is simulated seconds per wall second (aim: above 1000).
+#include <benchmark/benchmark.h>
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/runtime.h"
+#include "engine/log/log.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/physics/physics_world_2d.h"
+#include "engine/physics/world_impl.h"
+#include "engine/core/resources.h"
+#include "engine/tasks/clock.h"
+#include "framework/service_locator.h"
+#include "game/world/entity/default_entity_manager.h"
+#include "game/world/input/input_detector.h"
+#include "game/world/level/level_file.h"
+#include "game/world/level/level_stage.h"
+#include "game/world/level/level_view.h"
+#include "game/world/replay/level_solutions.h"
+#include "game/world/replay/replay_driver.h"
+#include "game/world/replay/replay_services.h"
+
+namespace {
+
+using namespace Ruskel;
+
+constexpr float kStep = DefaultEntityManager::kFixedStep;
+
+struct Level {
+    std::string name;
+    std::string text;
+    LevelFileData data;
+};
+
+std::vector<Level> ShippedLevels() {
+    std::vector<Level> levels;
+    const std::filesystem::path folder = Engine::Resources::Root() / "Prefabs" / "Levels";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        static const std::regex kName(R"(Level\d{3}\.json)");
+        if (!entry.is_regular_file() || !std::regex_match(entry.path().filename().string(), kName)) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        try {
+            levels.push_back({entry.path().filename().string(), text.str(), LevelFile::Parse(text.str(), entry.path().string())});
+        } catch (const LevelFileError&) {
+        }
+    }
+    std::sort(levels.begin(), levels.end(), [](const Level& a, const Level& b) { return a.name < b.name; });
+    return levels;
+}
+
+std::optional<Level> LargestLevel() {
+    std::optional<Level> largest;
+    auto cells = [](const Level& level) { return level.data.layers.front().width * level.data.layers.front().height; };
+    for (Level& level : ShippedLevels())
+        if (!largest || cells(level) > cells(*largest)) largest = std::move(level);
+    return largest;
+}
+
+// Keeps the character dashing around: right, up, left, down, whenever the controller asks.
+class Circling final : public IInputDetector {
+public:
+    std::optional<MoveDirection> GetDirection() override {
+        static constexpr MoveDirection kOrder[] = {MoveDirection::Right, MoveDirection::Up, MoveDirection::Left,
+                                                   MoveDirection::Down};
+        return kOrder[next_++ % 4];
+    }
+
+private:
+    unsigned next_ = 0;
+};
+
+// A headless runtime with the replay services and a stage holding the largest level.
+struct WorldScene {
+    Engine::VirtualClock clock;
+    std::unique_ptr<Engine::Runtime> runtime;
+    std::unique_ptr<LevelStage> stage;
+
+    bool Build(const Level& level) {
+        Engine::Log::SetThreshold(Engine::LogLevel::Error);
+        runtime = std::make_unique<Engine::Runtime>(Engine::RuntimeOptions{true, &clock, 1.0f, 0});
+        Engine::Physics2D::ResetSettings();
+        Ovra::ServiceLocator::Provide<Ovra::IAudioManager>(std::make_shared<Replay::RecordingAudioManager>());
+        Ovra::ServiceLocator::Provide<IBoosterManager>(std::make_shared<Replay::FixedBoosterManager>(3.0, 0.0));
+        Ovra::ServiceLocator::Provide<ISkinManager>(std::make_shared<Replay::FixedSkinManager>(Skin::Rabbit));
+        stage = std::make_unique<LevelStage>(LevelStage::Options{.tuning = std::nullopt,
+                                                                 .inputDetector = std::make_shared<Circling>(),
+                                                                 .cameraRig = nullptr,
+                                                                 .random = Replay::SeededRandomFloat(1)});
+        return stage->View().LoadLevelTemplate(LevelFile::BuildTemplate(level.data, level.name), level.name);
+    }
+
+    ~WorldScene() {
+        stage.reset();
+        runtime.reset();
+    }
+};
+
+// A bare Box2D world that mirrors the level's bodies: before each of its steps it takes over the
+// bodies' poses and velocities (and makes copies of new bodies, drops those of vanished ones), so both
+// worlds step the same bodies in the same state. Box2D's own defaults for everything else: no contact
+// filter, no listener.
+class BareMirror {
+public:
+    BareMirror() : world_(b2Vec2(0, 0)) { world_.SetAllowSleeping(false); }
+
+    void Sync(const b2World& source) {
+        ++generation_;
+        for (const b2Body* body = source.GetBodyList(); body; body = body->GetNext()) {
+            Copy& copy = copies_[body];
+            if (!copy.body || copy.firstFixture != body->GetFixtureList()) {
+                if (copy.body) world_.DestroyBody(copy.body);
+                copy.body = Clone(*body);
+                copy.firstFixture = body->GetFixtureList();
+            }
+            copy.generation = generation_;
+            b2Body& mirror = *copy.body;
+            const b2Vec2 p = body->GetPosition(), q = mirror.GetPosition();
+            if (p.x != q.x || p.y != q.y || body->GetAngle() != mirror.GetAngle())
+                mirror.SetTransform(p, body->GetAngle());
+            mirror.SetLinearVelocity(body->GetLinearVelocity());
+            mirror.SetAngularVelocity(body->GetAngularVelocity());
+            if (mirror.IsEnabled() != body->IsEnabled()) mirror.SetEnabled(body->IsEnabled());
+        }
+        for (auto it = copies_.begin(); it != copies_.end();) {
+            if (it->second.generation != generation_) {
+                world_.DestroyBody(it->second.body);
+                it = copies_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    void Step(float dt) { world_.Step(dt, 8, 3); }
+
+private:
+    struct Copy {
+        b2Body* body = nullptr;
+        const b2Fixture* firstFixture = nullptr;
+        unsigned generation = 0;
+    };
+
+    b2Body* Clone(const b2Body& body) {
+        b2BodyDef def;
+        def.type = body.GetType();
+        def.position = body.GetPosition();
+        def.angle = body.GetAngle();
+        def.linearVelocity = body.GetLinearVelocity();
+        def.angularVelocity = body.GetAngularVelocity();
+        def.fixedRotation = body.IsFixedRotation();
+        def.bullet = body.IsBullet();
+        def.enabled = body.IsEnabled();
+        def.allowSleep = false;
+        b2Body* copy = world_.CreateBody(&def);
+        for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            b2FixtureDef fixtureDef;
+            fixtureDef.shape = fixture->GetShape();
+            fixtureDef.density = fixture->GetDensity();
+            fixtureDef.friction = fixture->GetFriction();
+            fixtureDef.restitution = fixture->GetRestitution();
+            fixtureDef.isSensor = fixture->IsSensor();
+            fixtureDef.filter = fixture->GetFilterData();
+            copy->CreateFixture(&fixtureDef);
+        }
+        return copy;
+    }
+
+    b2World world_;
+    std::unordered_map<const b2Body*, Copy> copies_;
+    unsigned generation_ = 0;
+};
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// The iteration's time is the world's fixed step (physics plus the five activities); the frame's other
+// work (particles, trails) and the mirror run untimed.
+void BM_FixedStepVsBareBox2D(benchmark::State& state) {
+    const std::optional<Level> level = LargestLevel();
+    if (!level) {
+        state.SkipWithError("no shipped level");
+        return;
+    }
+    WorldScene scene;
+    if (!scene.Build(*level)) {
+        state.SkipWithError("the level does not build");
+        return;
+    }
+    LevelView& view = scene.stage->View();
+    IEntityManager& world = view.EntityManager();
+    // Warm up (the first moves, the pools of effects and bullets), then step the world by hand.
+    for (int i = 0; i < 120; ++i) scene.runtime->RunFrame(kStep);
+    view.SetPaused(true);
+    BareMirror bare;
+    const b2World& source = scene.stage->Physics().Impl().World();
+
+    Clock::duration worldTime{}, bareTime{};
+    for (auto _ : state) {
+        if (view.GetState() != LevelView::State::Playing) view.ResetLevel();
+        bare.Sync(source);
+        const auto t0 = Clock::now();
+        world.ProcessUpdate(kStep);
+        const auto t1 = Clock::now();
+        bare.Step(kStep);
+        const auto t2 = Clock::now();
+        scene.runtime->RunFrame(kStep);
+        worldTime += t1 - t0;
+        bareTime += t2 - t1;
+        state.SetIterationTime(Seconds(t1 - t0));
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["world_ns"] = Seconds(worldTime) * 1e9 / iterations;
+    state.counters["box2d_ns"] = Seconds(bareTime) * 1e9 / iterations;
+    state.counters["ratio"] = Seconds(bareTime) > 0 ? Seconds(worldTime) / Seconds(bareTime) : 0;
+    state.counters["bodies"] = static_cast<double>(scene.stage->Physics().BodyCount());
+    state.counters["entities"] = static_cast<double>(world.Entities().size());
+    state.SetLabel(level->name);
+}
+BENCHMARK(BM_FixedStepVsBareBox2D)->UseManualTime();
+
+void BM_BuildLargestLevel(benchmark::State& state) {
+    const std::optional<Level> level = LargestLevel();
+    if (!level) {
+        state.SkipWithError("no shipped level");
+        return;
+    }
+    WorldScene scene;
+    if (!scene.Build(*level)) {
+        state.SkipWithError("the level does not build");
+        return;
+    }
+    LevelView& view = scene.stage->View();
+    view.ResetLevel();  // every pool now holds what the level needs
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        view.ResetLevel();
+        const auto t1 = Clock::now();
+        state.SetIterationTime(Seconds(t1 - t0));
+        // As in play, the world steps between two builds (the step also settles the new bodies).
+        scene.runtime->RunFrame(kStep);
+    }
+    state.counters["entities"] = static_cast<double>(view.EntityManager().Entities().size());
+    state.SetLabel(level->name);
+}
+BENCHMARK(BM_BuildLargestLevel)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_ReplaySolutions(benchmark::State& state) {
+    Engine::Log::SetThreshold(Engine::LogLevel::Error);
+    struct Run {
+        std::string name;
+        const std::string* text;
+        std::vector<Replay::Swipe> swipes;
+    };
+    const std::vector<Level> levels = ShippedLevels();
+    std::vector<Run> runs;
+    for (const Level& level : levels) {
+        try {
+            const Replay::LevelSolutions solutions = Replay::ReadSolutions(level.text, level.name);
+            if (solutions.finish) runs.push_back({level.name, &level.text, solutions.finish->swipes});
+            if (solutions.allStars) runs.push_back({level.name, &level.text, solutions.allStars->swipes});
+        } catch (const Replay::SolutionError&) {
+        }
+    }
+    if (runs.empty()) {
+        state.SkipWithError("no level carries a solution");
+        return;
+    }
+    double simulated = 0;
+    for (auto _ : state) {
+        for (const Run& run : runs) {
+            const Replay::ReplayResult result = Replay::ReplayLevel(run.name, *run.text, run.swipes);
+            simulated += result.Seconds();
+        }
+    }
+    state.counters["sim_per_wall"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+    state.counters["runs"] = static_cast<double>(runs.size());
+}
+BENCHMARK(BM_ReplaySolutions)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,106 @@
+// Every level the game ships is replayed with its two recorded solutions, headlessly on real physics,
+// with the packaged tuning: "finish" must reach the exit, "all_stars" must reach it with all stars, and
+// both must collect exactly the stars and coins they record.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/resources.h"
+#include "game/world/replay/level_solutions.h"
+#include "game/world/replay/replay_driver.h"
+
+namespace Ruskel::Replay {
+namespace {
+
+struct ShippedLevel {
+    std::filesystem::path file;
+    std::string text;
+};
+
+std::vector<ShippedLevel> ShippedLevels() {
+    std::vector<ShippedLevel> levels;
+    const std::filesystem::path folder = Engine::Resources::Root() / "Prefabs" / "Levels";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        static const std::regex kName(R"(Level\d{3}\.json)");
+        if (!entry.is_regular_file() || !std::regex_match(entry.path().filename().string(), kName)) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        levels.push_back({entry.path(), text.str()});
+    }
+    std::sort(levels.begin(), levels.end(), [](const auto& a, const auto& b) { return a.file < b.file; });
+    return levels;
+}
+
+// The level's solutions; a malformed "solutions" member fails the test for that level only.
+LevelSolutions SolutionsOf(const ShippedLevel& level) {
+    try {
+        return ReadSolutions(level.text, level.file.filename().string());
+    } catch (const SolutionError& e) {
+        ADD_FAILURE() << e.what();
+        return {};
+    }
+}
+
+void ExpectSolves(const ShippedLevel& level, const LevelSolution& solution, const char* kind) {
+    SCOPED_TRACE(level.file.filename().string() + " " + kind + ": " + FormatSwipes(solution.swipes));
+    const ReplayResult result = ReplayLevel(level.file.filename().string(), level.text, solution.swipes);
+    ASSERT_EQ(OutcomeName(result.outcome), "completed") << result.error << "\n" << ToJson(result);
+    EXPECT_EQ(result.stars, solution.stars) << ToJson(result);
+    EXPECT_EQ(result.coins, solution.coins) << ToJson(result);
+    for (const SwipeRecord& swipe : result.swipes)
+        EXPECT_NE(swipe.result, SwipeResult::Unused) << "the level ends before " << FormatSwipe(swipe.swipe);
+}
+
+TEST(ShippedLevels, ThereAreLevels) { EXPECT_FALSE(ShippedLevels().empty()) << Engine::Resources::Root(); }
+
+TEST(ShippedLevels, EveryLevelCarriesBothSolutions) {
+    for (const ShippedLevel& level : ShippedLevels()) {
+        SCOPED_TRACE(level.file.string());
+        const LevelSolutions solutions = SolutionsOf(level);
+        EXPECT_TRUE(solutions.finish.has_value());
+        EXPECT_TRUE(solutions.allStars.has_value());
+    }
+}
+
+TEST(ShippedLevels, TheFinishSolutionsReachTheExit) {
+    for (const ShippedLevel& level : ShippedLevels()) {
+        const LevelSolutions solutions = SolutionsOf(level);
+        if (solutions.finish) ExpectSolves(level, *solutions.finish, "finish");
+    }
+}
+
+TEST(ShippedLevels, TheAllStarsSolutionsCollectEveryStar) {
+    for (const ShippedLevel& level : ShippedLevels()) {
+        const LevelSolutions solutions = SolutionsOf(level);
+        if (!solutions.allStars) continue;
+        EXPECT_EQ(solutions.allStars->stars, kAllStars);
+        ExpectSolves(level, *solutions.allStars, "all_stars");
+    }
+}
+
+TEST(ShippedLevels, AReplayOfAShippedLevelIsDeterministic) {
+    const std::vector<ShippedLevel> levels = ShippedLevels();
+    ASSERT_FALSE(levels.empty());
+    // The last level is the most involved one.
+    const ShippedLevel& level = levels.back();
+    const LevelSolutions solutions = SolutionsOf(level);
+    ASSERT_TRUE(solutions.allStars);
+    const ReplayResult first = ReplayLevel("level", level.text, solutions.allStars->swipes);
+    const ReplayResult second = ReplayLevel("level", level.text, solutions.allStars->swipes);
+    ASSERT_NE(first.outcome, Outcome::Error) << first.error;
+    EXPECT_EQ(first.events, second.events);
+    EXPECT_EQ(first.sounds, second.sounds);
+    EXPECT_EQ(first.swipes, second.swipes);
+    EXPECT_EQ(ToJson(first), ToJson(second));
+}
+
+}  // namespace
+}  // namespace Ruskel::Replay
