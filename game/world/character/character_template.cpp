@@ -55,7 +55,17 @@ Character& Create(Engine::Object* parent, const CharacterTemplateOptions& option
 
     auto& character = root->AddComponent<Character>();
     std::vector<Engine::Sprite> icons = options.iconSprites;
-    if (icons.empty()) icons.assign(7, Engine::Sprite::Solid(Engine::SolidShape::Circle));
+    if (icons.empty()) {
+        // The skins' pictures, in skin order; a picture that can't be loaded shows as a plain circle.
+        static constexpr const char* kSkinPictures[] = {
+            "Images/Characters/rabbit", "Images/Characters/skeleton", "Images/Characters/frog",
+            "Images/Characters/koala",  "Images/Characters/cyclops",  "Images/Characters/pig",
+            "Images/Characters/robot"};
+        for (const char* path : kSkinPictures) {
+            Engine::Sprite sprite = Engine::Sprite::Load(path);
+            icons.push_back(sprite ? std::move(sprite) : Engine::Sprite::Solid(Engine::SolidShape::Circle));
+        }
+    }
     character.SetIconSprites(std::move(icons));
     if (options.landingEffect) character.SetLandingEffect(options.landingEffect);
     if (options.shieldBrokenEffect) character.SetShieldBrokenEffect(options.shieldBrokenEffect);

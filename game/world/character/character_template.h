@@ -22,7 +22,7 @@ class EntityClassInfo;
 
 struct CharacterTemplateOptions {
     std::string name = "Character";
-    // One icon per skin, in skin order; placeholders when empty.
+    // One icon per skin, in skin order; the skins' pictures under Images/Characters/ when empty.
     std::vector<Engine::Sprite> iconSprites;
     // The physics layer of the body's collider.
     int layer = PhysicsLayers::Character;
