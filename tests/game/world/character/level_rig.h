@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/object.h"
+#include "tests/game/world/test_tuning.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "game/services/skin_manager.h"
@@ -72,35 +73,7 @@ public:
     int asks = 0;
 };
 
-inline DefaultConfigManager::Values TestTuning() {
-    DefaultConfigManager::Values v;
-    v.characterSpeed = 12;
-    v.characterMovementCooldown = 0.1f;
-    v.gunCooldown = 1;
-    v.projectileSpeed = 5;
-    v.monsterTurningDuration = 0.5f;
-    v.monsterSpeed = 2;
-    v.platformTurningDuration = 0.5f;
-    v.platformSpeed = 2;
-    v.spikeTrapActivationDuration = 0.5f;
-    v.spikeTrapEffectiveDuration = 1;
-    v.spikeTrapAppearDuration = 0.1f;
-    v.spikeTrapAppearEase = EaseCurve::OutBack;
-    v.spikeTrapDisappearDuration = 0.2f;
-    v.spikeTrapDisappearEase = EaseCurve::InQuad;
-    v.bounceSpeed = 12;
-    v.balloonCooldown = 3;
-    v.balloonEffectiveDuration = 1;
-    v.rollerSpeed = 8;
-    v.rollerRotatingSpeed = 360;
-    v.blinkClosingDuration = 1.5f;
-    v.rotatorRestDuration = 2;
-    v.rotatorRotatingDuration = 0.3f;
-    v.gameEndDelay = 1.5f;
-    v.overrideCoinSpawnRate = false;
-    v.coinSpawnRate = 0;
-    return v;
-}
+inline DefaultConfigManager::Values TestTuning() { return WorldTesting::FixedTuning(12); }
 
 class LevelRig : public WorldTesting::WorldRig {
 protected:

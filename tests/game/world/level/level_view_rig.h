@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/object.h"
+#include "tests/game/world/test_tuning.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/tasks/clock.h"
@@ -45,35 +46,7 @@ public:
     std::deque<MoveDirection> queue;
 };
 
-inline DefaultConfigManager::Values TestTuning() {
-    DefaultConfigManager::Values v;
-    v.characterSpeed = 20;
-    v.characterMovementCooldown = 0.1f;
-    v.gunCooldown = 1;
-    v.projectileSpeed = 5;
-    v.monsterTurningDuration = 0.5f;
-    v.monsterSpeed = 2;
-    v.platformTurningDuration = 0.5f;
-    v.platformSpeed = 2;
-    v.spikeTrapActivationDuration = 0.5f;
-    v.spikeTrapEffectiveDuration = 1;
-    v.spikeTrapAppearDuration = 0.1f;
-    v.spikeTrapAppearEase = EaseCurve::OutBack;
-    v.spikeTrapDisappearDuration = 0.2f;
-    v.spikeTrapDisappearEase = EaseCurve::InQuad;
-    v.bounceSpeed = 20;
-    v.balloonCooldown = 3;
-    v.balloonEffectiveDuration = 1;
-    v.rollerSpeed = 8;
-    v.rollerRotatingSpeed = 360;
-    v.blinkClosingDuration = 1.5f;
-    v.rotatorRestDuration = 2;
-    v.rotatorRotatingDuration = 0.3f;
-    v.gameEndDelay = 1.5f;
-    v.overrideCoinSpawnRate = false;
-    v.coinSpawnRate = 0;
-    return v;
-}
+inline DefaultConfigManager::Values TestTuning() { return WorldTesting::FixedTuning(20); }
 
 // The text of a one-layer level file.
 inline std::string LevelText(const std::vector<std::string>& rows) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/world/replay/replay_driver.h"
+#include "tests/game/world/test_tuning.h"
 
 namespace Ruskel::Replay {
 
@@ -26,31 +27,7 @@ std::string LevelText(const std::vector<std::string>& rows) {
 // Tuning that does not move with the packaged asset.
 ReplayOptions TestOptions() {
     ReplayOptions options;
-    DefaultConfigManager::Values v;
-    v.characterSpeed = 20;
-    v.characterMovementCooldown = 0.1f;
-    v.gunCooldown = 1;
-    v.projectileSpeed = 5;
-    v.monsterTurningDuration = 0.5f;
-    v.monsterSpeed = 2;
-    v.platformTurningDuration = 0.5f;
-    v.platformSpeed = 2;
-    v.spikeTrapActivationDuration = 0.5f;
-    v.spikeTrapEffectiveDuration = 1;
-    v.spikeTrapAppearDuration = 0.1f;
-    v.spikeTrapAppearEase = EaseCurve::OutBack;
-    v.spikeTrapDisappearDuration = 0.2f;
-    v.spikeTrapDisappearEase = EaseCurve::InQuad;
-    v.bounceSpeed = 20;
-    v.balloonCooldown = 3;
-    v.balloonEffectiveDuration = 1;
-    v.rollerSpeed = 8;
-    v.rollerRotatingSpeed = 360;
-    v.blinkClosingDuration = 1.5f;
-    v.rotatorRestDuration = 2;
-    v.rotatorRotatingDuration = 0.3f;
-    v.gameEndDelay = 1.5f;
-    options.tuning = v;
+    options.tuning = WorldTesting::FixedTuning(20);
     return options;
 }
 
