@@ -2,37 +2,22 @@
 // GunActivity: the rhythm of the level's guns, the third activity of each fixed step.
 //
 // While the player has not moved in this attempt (IsTriggered false) its clock stays at 0. Otherwise
-// every GunCooldown (the excess of the step that reaches it is dropped) every gun of the level fires,
-// the last in the live list first, and one Gun sound plays; a level without guns stays silent.
+// every GunCooldown every gun of the level fires, the last in the live list first, and one Gun sound
+// plays; a level without guns stays silent (see VolleyActivity).
 #include <memory>
 
-#include "game/world/effects/sound_source.h"
-#include "game/world/entity/activity.h"
-
-namespace Ovra {
-struct IAudioManager;
-}
+#include "game/world/entity/volley_activity.h"
 
 namespace Ruskel {
 
-class IEntityManager;
-
-class GunActivity final : public IActivity {
+class GunActivity final : public VolleyActivity {
 public:
     // The audio service resolved from the registry now.
     explicit GunActivity(IEntityManager& manager);
     GunActivity(IEntityManager& manager, std::shared_ptr<Ovra::IAudioManager> audio);
 
-    void ProcessUpdate(float delta) override;
-    // Fires every gun of the level (and plays the sound) now.
-    void Activate();
-
-    float Elapsed() const { return elapsed_; }
-
 private:
-    IEntityManager& manager_;
-    SoundSource sound_;
-    float elapsed_ = 0.0f;
+    bool SetOff() override;
 };
 
 }  // namespace Ruskel
