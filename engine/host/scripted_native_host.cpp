@@ -78,6 +78,11 @@ void ScriptedNativeHost::SetCallFailure(std::string tag, std::string what) {
     failures_.insert_or_assign(std::move(tag), std::move(what));
 }
 
+void ScriptedNativeHost::ClearCallFailure(std::string_view tag) {
+    std::lock_guard lock(mutex_);
+    if (const auto it = failures_.find(tag); it != failures_.end()) failures_.erase(it);
+}
+
 void ScriptedNativeHost::SetAsyncReply(std::string tag, std::string reply, ReplyThread thread) {
     std::lock_guard lock(mutex_);
     asyncScripts_.insert_or_assign(std::move(tag), AsyncScript{std::move(reply), thread});

@@ -61,8 +61,9 @@ public:
 
     // What Call answers for the tag (default ""). For an asynchronous tag this is the call's own reply.
     void SetReply(std::string tag, std::string reply);
-    // Call throws std::runtime_error(what) for the tag.
+    // Call throws std::runtime_error(what) for the tag, until ClearCallFailure.
     void SetCallFailure(std::string tag, std::string what);
+    void ClearCallFailure(std::string_view tag);
     // Every asynchronous request on the tag is answered with the reply on its callback tag.
     void SetAsyncReply(std::string tag, std::string reply, ReplyThread thread);
 

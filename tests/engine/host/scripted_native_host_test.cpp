@@ -131,6 +131,10 @@ TEST_F(ScriptedNativeHostTest, AFailingCallSendsNoCallbacksAndKeepsTheQueue) {
     EXPECT_THROW(host->Call("Ad_show_1", ""), std::runtime_error);
     EXPECT_TRUE(seen.empty());
     EXPECT_EQ(host->QueuedCallbacks("Ad_show_1"), 1u);
+    host->ClearCallFailure("Ad_show_1");
+    host->Call("Ad_show_1", "");
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].tag, "Ad_onClosed_1");
 }
 
 }  // namespace
