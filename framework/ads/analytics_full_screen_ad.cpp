@@ -11,7 +11,9 @@ namespace {
 
 Engine::Task<AdResult> ShowAndLog(std::shared_ptr<IFullScreenAd> ad, std::shared_ptr<IAnalyticsManager> manager,
                                   AdFormat format) {
-    const AdResult result = co_await ad->Show();
+    Engine::Task<AdResult> show = ad->Show();
+    ad.reset();  // nothing of the ad is held while waiting for it
+    const AdResult result = co_await show;
     manager->LogEvent(AdEvent(format, result));
     co_return result;
 }

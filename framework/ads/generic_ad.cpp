@@ -4,16 +4,20 @@
 #include <utility>
 
 #include "framework/ads/ad_event_forwarding.h"
-#include "framework/utils.h"
+#include "engine/tasks/completed_task.h"
+#include "framework/ads/start_unawaited.h"
 
 namespace Ovra::Internal {
 namespace {
 
 // One load attempt: refused (false, nothing asked below) while the capper is capped.
+// The frames hold nothing of the ad while they wait for it.
 Engine::Task<bool> Attempt(std::shared_ptr<IAd> ad, std::shared_ptr<ICapper> capper) {
     if (capper->IsCapped()) co_return false;
     capper->Cap();
-    co_return co_await ad->Load();
+    Engine::Task<bool> load = ad->Load();
+    ad.reset();
+    co_return co_await load;
 }
 
 }  // namespace
@@ -28,14 +32,22 @@ GenericAd::GenericAd(std::shared_ptr<IAd> ad, std::shared_ptr<ICapper> loadCappe
 Engine::Task<bool> GenericAd::Load() { return LoadWith(loading_); }
 
 Engine::Task<bool> GenericAd::LoadWith(std::shared_ptr<Loading> loading) {
-    const bool loaded = co_await Attempt(loading->ad, loading->capper);
+    const std::weak_ptr<Loading> weak = loading;
+    Engine::Task<bool> attempt = Attempt(loading->ad, loading->capper);
+    loading.reset();
+    const bool loaded = co_await attempt;
+    loading = weak.lock();
+    if (!loading) co_return loaded;  // the wrapper is gone
     if (loaded) {
         loading->retrier->Stop();
     } else {
-        // The retry loop holds the ad and the capper, not the wrapper.
-        Utils::NoAwait([loading] {
-            return loading->retrier->Process([ad = loading->ad, capper = loading->capper] { return Attempt(ad, capper); });
-        });
+        // The retry loop holds the ad weakly: the wrapper owns it, the loop only uses it.
+        IRetrier::Processor processor = [ad = std::weak_ptr<IAd>(loading->ad), capper = loading->capper] {
+            std::shared_ptr<IAd> target = ad.lock();
+            if (!target) return Engine::FromResult(false);
+            return Attempt(std::move(target), capper);
+        };
+        StartUnawaited([&] { return loading->retrier->Process(std::move(processor)); });
     }
     co_return loaded;
 }

@@ -8,13 +8,13 @@
 #include "engine/log/log.h"
 #include "engine/tasks/delay.h"
 #include "framework/native/platform.h"
-#include "framework/utils.h"
+#include "framework/ads/start_unawaited.h"
 
 namespace Ovra::Internal {
 namespace {
 
-void LoadInBackground(std::shared_ptr<GenericAd::Loading> loading) {
-    Utils::NoAwait([loading] { return GenericAd::LoadWith(loading); });
+void LoadInBackground(const std::weak_ptr<GenericAd::Loading>& weak) {
+    if (auto loading = weak.lock()) StartUnawaited([&] { return GenericAd::LoadWith(std::move(loading)); });
 }
 
 }  // namespace
@@ -38,10 +38,16 @@ Engine::Task<bool> GenericFullScreenAd::TestConnection(float timeOut) {
 
 namespace {
 
-Engine::Task<AdResult> ShowChain(std::shared_ptr<IFullScreenAd> ad, std::shared_ptr<ICapper> displayCapper,
-                                 std::shared_ptr<GenericAd::Loading> loading) {
+// Holds the wrapped ad and the load parts weakly across its waits (the wrapper owns them); a show
+// whose wrapper went away meanwhile yields Failed.
+Engine::Task<AdResult> ShowChain(std::weak_ptr<IFullScreenAd> weakAd, std::shared_ptr<ICapper> displayCapper,
+                                 std::weak_ptr<GenericAd::Loading> loading) {
     if (displayCapper->IsCapped()) co_return AdResult::Capped;
-    if (ad->IsLoaded()) {
+    std::shared_ptr<IFullScreenAd> ad = weakAd.lock();
+    if (!ad) co_return AdResult::Failed;
+    const bool loaded = ad->IsLoaded();
+    ad.reset();
+    if (loaded) {
         if (!co_await GenericFullScreenAd::TestConnection(GenericFullScreenAd::kConnectionTimeOut)) {
             co_return AdResult::NoInternet;
         }
@@ -52,8 +58,12 @@ Engine::Task<AdResult> ShowChain(std::shared_ptr<IFullScreenAd> ad, std::shared_
         co_await wait;
         if (!co_await connected) co_return AdResult::NoInternet;
     }
+    ad = weakAd.lock();
+    if (!ad) co_return AdResult::Failed;
     if (!ad->IsLoaded()) co_return AdResult::NotLoaded;
-    const AdResult result = co_await ad->Show();
+    Engine::Task<AdResult> show = ad->Show();
+    ad.reset();
+    const AdResult result = co_await show;
     LoadInBackground(loading);
     if (result == AdResult::Completed) displayCapper->Cap();
     co_return result;

@@ -13,7 +13,9 @@ namespace {
 Engine::Task<bool> GuardedLoad(std::shared_ptr<IAd> ad, std::shared_ptr<GuardedAd::State> state) {
     state->loading = true;
     ScopeGuard loading([state] { state->loading = false; });
-    const bool loaded = co_await ad->Load();
+    Engine::Task<bool> load = ad->Load();
+    ad.reset();  // nothing of the ad is held while waiting for it
+    const bool loaded = co_await load;
     loading.Dispose();
     state->loaded = loaded;
     co_return loaded;

@@ -12,7 +12,9 @@ Engine::Task<AdResult> GuardedShow(std::shared_ptr<IFullScreenAd> ad, std::share
     state->loaded = false;
     state->displaying = true;
     ScopeGuard displaying([state] { state->displaying = false; });
-    const AdResult result = co_await ad->Show();
+    Engine::Task<AdResult> show = ad->Show();
+    ad.reset();  // nothing of the ad is held while waiting for it
+    const AdResult result = co_await show;
     displaying.Dispose();
     co_return result;
 }

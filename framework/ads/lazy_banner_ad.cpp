@@ -4,7 +4,7 @@
 
 #include "engine/tasks/completed_task.h"
 #include "framework/ads/ad_event_forwarding.h"
-#include "framework/utils.h"
+#include "framework/ads/start_unawaited.h"
 
 namespace Ovra::Internal {
 
@@ -57,7 +57,7 @@ void LazyBannerAd::SetAd(std::shared_ptr<IBannerAd> ad) {
     ad_->SetAnchor(anchor_);
     ad_->SetPosition(position_);
     if (size_) ad_->SetSize(*size_);
-    Utils::NoAwait([ad = ad_] { return ad->Load(); });
+    StartUnawaited([this] { return ad_->Load(); });
 }
 
 }  // namespace Ovra::Internal

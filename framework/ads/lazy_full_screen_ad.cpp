@@ -6,7 +6,7 @@
 #include "engine/tasks/completed_task.h"
 #include "framework/ads/ad_event_forwarding.h"
 #include "framework/scope_guard.h"
-#include "framework/utils.h"
+#include "framework/ads/start_unawaited.h"
 
 namespace Ovra::Internal {
 namespace {
@@ -17,7 +17,9 @@ Engine::Task<AdResult> ShowLocked(std::shared_ptr<IFullScreenAd> ad, std::shared
         capper->Unlock();
         capper->Cap();
     });
-    const AdResult result = co_await ad->Show();
+    Engine::Task<AdResult> show = ad->Show();
+    ad.reset();  // nothing of the ad is held while waiting for it
+    const AdResult result = co_await show;
     release.Dispose();
     co_return result;
 }
@@ -44,7 +46,7 @@ void LazyFullScreenAd::SetAd(std::shared_ptr<IFullScreenAd> ad) {
     if (!ad) return;
     handle_.Bind<AdObserver>(*ad).AddObserver(ForwardTo(*this));
     ad_ = std::move(ad);
-    Utils::NoAwait([ad = ad_] { return ad->Load(); });
+    StartUnawaited([this] { return ad_->Load(); });
 }
 
 }  // namespace Ovra::Internal

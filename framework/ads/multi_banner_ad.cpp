@@ -7,7 +7,7 @@
 #include "engine/tasks/completed_task.h"
 #include "framework/ads/ad_event_forwarding.h"
 #include "framework/ads/first_success.h"
-#include "framework/utils.h"
+#include "framework/ads/start_unawaited.h"
 
 namespace Ovra::Internal {
 
@@ -40,7 +40,7 @@ void MultiBannerAd::SetVisible(bool visible) {
     Invalidate();
     for (const auto& item : std::vector(items_)) {
         if (HasLoaded(item.get())) continue;
-        Utils::NoAwait([item] { return item->Load(); });
+        StartUnawaited([&item] { return item->Load(); });
     }
 }
 

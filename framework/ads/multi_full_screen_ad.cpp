@@ -10,25 +10,53 @@
 #include "engine/tasks/completed_task.h"
 #include "framework/ads/ad_event_forwarding.h"
 #include "framework/ads/first_success.h"
-#include "framework/utils.h"
+#include "framework/ads/start_unawaited.h"
 
 namespace Ovra::Internal {
 namespace {
 
-Engine::Task<AdResult> ShowItem(std::shared_ptr<IFullScreenAd> item) {
+void LogShowFault(const std::exception_ptr& fault) {
+    std::string what = "unknown error";
     try {
-        co_return co_await item->Show();
+        std::rethrow_exception(fault);
     } catch (const std::exception& e) {
-        Engine::Log::Warning(std::string("MultiFullScreenAd: an item failed to show: ") + e.what());
+        what = e.what();
+    } catch (...) {
+    }
+    Engine::Log::Warning("MultiFullScreenAd: an item failed to show: " + what);
+}
+
+// The item's show; Failed when it fails with an error.
+Engine::Task<AdResult> ShowItem(Engine::Task<AdResult> show) {
+    try {
+        co_return co_await show;
+    } catch (...) {
+        LogShowFault(std::current_exception());
     }
     co_return AdResult::Failed;
 }
 
-Engine::Task<AdResult> ShowInOrder(std::vector<std::shared_ptr<IFullScreenAd>> items) {
+Engine::Task<AdResult> StartShow(IFullScreenAd& item) {
+    try {
+        return ShowItem(item.Show());
+    } catch (...) {
+        LogShowFault(std::current_exception());
+    }
+    return Engine::FromResult(AdResult::Failed);
+}
+
+// Holds the items weakly across its waits (the waterfall owns them).
+Engine::Task<AdResult> ShowInOrder(std::vector<std::weak_ptr<IFullScreenAd>> items) {
     AdResult result = AdResult::Failed;
-    for (const auto& item : items) {
-        if (result == AdResult::Failed) result = co_await ShowItem(item);
-        if (!item->IsLoaded()) Utils::NoAwait([item] { return item->Load(); });
+    for (const auto& weak : items) {
+        if (result == AdResult::Failed) {
+            std::shared_ptr<IFullScreenAd> item = weak.lock();
+            if (!item) continue;
+            Engine::Task<AdResult> show = StartShow(*item);
+            item.reset();
+            result = co_await show;
+        }
+        if (auto item = weak.lock(); item && !item->IsLoaded()) StartUnawaited([&item] { return item->Load(); });
     }
     co_return result;
 }
@@ -41,7 +69,9 @@ void MultiFullScreenAd::AddItem(std::shared_ptr<IFullScreenAd> item) {
     handle_.Bind<AdObserver>(*item).AddObserver(ForwardTo(*this));
 }
 
-Engine::Task<AdResult> MultiFullScreenAd::Show() { return ShowInOrder(items_); }
+Engine::Task<AdResult> MultiFullScreenAd::Show() {
+    return ShowInOrder(std::vector<std::weak_ptr<IFullScreenAd>>(items_.begin(), items_.end()));
+}
 
 bool MultiFullScreenAd::IsLoaded() const {
     return std::any_of(items_.begin(), items_.end(), [](const auto& item) { return item->IsLoaded(); });
