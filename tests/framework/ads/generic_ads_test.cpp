@@ -34,14 +34,16 @@ TEST_F(GenericFullScreenAdTest, EveryRefusalValue) {
         bool loadDuringWait;
         AdResult expected;
         int shows;
+        int loads;  // loads asked of the ad below
     };
     const std::vector<Case> cases{
-        {"cooling down", true, true, true, false, AdResult::Capped, 0},
-        {"loaded, offline", true, false, false, false, AdResult::NoInternet, 0},
-        {"not loaded, offline", false, false, false, false, AdResult::NoInternet, 0},
-        {"not loaded, load too slow", false, true, false, false, AdResult::NotLoaded, 0},
-        {"not loaded, loads during the wait", false, true, false, true, AdResult::Completed, 1},
-        {"loaded, online", true, true, false, false, AdResult::Completed, 1},
+        {"cooling down", true, true, true, false, AdResult::Capped, 0, 0},
+        {"cooling down, not loaded", false, true, true, false, AdResult::Capped, 0, 0},
+        {"loaded, offline", true, false, false, false, AdResult::NoInternet, 0, 0},
+        {"not loaded, offline", false, false, false, false, AdResult::NoInternet, 0, 1},
+        {"not loaded, load too slow", false, true, false, false, AdResult::NotLoaded, 0, 1},
+        {"not loaded, loads during the wait", false, true, false, true, AdResult::Completed, 1, 2},
+        {"loaded, online", true, true, false, false, AdResult::Completed, 1, 1},
     };
     for (const auto& c : cases) {
         auto fake = std::make_shared<FakeFullScreenAd>();
@@ -60,6 +62,7 @@ TEST_F(GenericFullScreenAdTest, EveryRefusalValue) {
         ASSERT_TRUE(show.IsCompleted()) << c.name;
         EXPECT_EQ(show.Result(), c.expected) << c.name;
         EXPECT_EQ(fake->shows, c.shows) << c.name;
+        EXPECT_EQ(fake->loads, c.loads) << c.name;
     }
 }
 
