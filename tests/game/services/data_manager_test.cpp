@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
+
 #include "engine/log/log.h"
 #include "game/services/booster_data.h"
 #include "game/services/default_data_manager.h"
 #include "game/services/skin.h"
+#include "game/services/skin_data.h"
 #include "game/services/store_data.h"
 #include "tests/game/services/services_test_support.h"
 
@@ -98,6 +101,70 @@ TEST_F(DataManagerTest, BadFieldKeepsItsDefaultAndTheRestOfTheRecord) {
     EXPECT_TRUE(log.Contains("unreadable balances"));
     // The text is not moved aside: the readable balances are still there after a restart.
     EXPECT_TRUE(data.Store().Has(StoreData::Key));
+}
+
+// What could not be read is not lost with the first save: the whole original text is copied aside.
+TEST_F(DataManagerTest, ARecordReadInPartKeepsACopyOfItsTextBeforeItIsOverwritten) {
+    const std::string original = R"({"balances":{"coin":1200,"gem":"lots"}})";
+    data.Store().Set(StoreData::Key, original);
+    data.Store().Set("store_manager.corrupt", "an older one");
+    Engine::LogCapture log;
+    StoreData read = data.Get(StoreData::Key, StoreData{});
+    EXPECT_EQ(data.Store().Get("store_manager.corrupt.2"), original);
+    EXPECT_EQ(data.Store().Get("store_manager.corrupt"), "an older one");
+    read.balances.emplace_back("coin_pack_0", 1);
+    data.Set(StoreData::Key, read);
+    EXPECT_EQ(data.Store().Get("store_manager.corrupt.2"), original);
+
+    // A record read whole makes no copy.
+    data.Store().Set("skin_data", R"({"currentSkin":2,"ownedSkins":[0,2]})");
+    const std::vector<std::string> keys = data.Store().Keys();
+    data.Get("skin_data", SkinData{});
+    EXPECT_EQ(data.Store().Keys(), keys);
+}
+
+// A write refused because another program holds the file stays pending and lands with a later one.
+TEST(DataManagerRetry, AWriteRefusedWhileTheFileIsHeldIsTriedAgain) {
+    Testing::TempDir dir;
+    const std::string path = dir.File("prefs.db");
+    DefaultDataManager data(path);
+    data.SetText("coins", "1");
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        Engine::LogCapture log;
+        data.SetText("coins", "2");
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+    }
+    EXPECT_EQ(data.PendingWrites(), 1u);
+    EXPECT_EQ(data.GetText("coins"), "2");
+    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+
+    data.SetText("stars", "3");
+    EXPECT_EQ(data.PendingWrites(), 0u);
+    EXPECT_EQ(data.Store().Get("coins"), "2");
+    EXPECT_EQ(data.Store().Get("stars"), "3");
+}
+
+// Writes inside a transaction are held until the outermost one ends, and then land in one batch.
+TEST_F(DataManagerTest, TransactionsHoldTheirWritesUntilTheOutermostEnds) {
+    {
+        Ovra::DataTransaction outer(data);
+        data.SetText("a", "1");
+        {
+            Ovra::DataTransaction inner(data);
+            data.SetText("b", "2");
+            data.SetText("a", "3");
+        }
+        EXPECT_FALSE(data.Store().Has("a"));
+        EXPECT_EQ(data.GetText("a"), "3");
+        EXPECT_EQ(data.PendingWrites(), 2u);
+    }
+    EXPECT_EQ(data.PendingWrites(), 0u);
+    EXPECT_EQ(data.Store().Get("a"), "3");
+    EXPECT_EQ(data.Store().Get("b"), "2");
 }
 
 TEST_F(DataManagerTest, BoosterRecordIsKeyedByMemberNames) {
