@@ -225,6 +225,9 @@ void PreferenceStore::Open() {
             throw OpenError(SQLITE_CORRUPT, std::string("the prefs table has another shape: ") + error.what());
         }
     }
+    // The file is ours alone while the store is open (see Lock): SQLite keeps its locks instead of taking
+    // and dropping them around every transaction, a third of the cost of a small write.
+    Query(db_, "PRAGMA locking_mode=EXCLUSIVE");
     const std::vector<std::string> mode = Query(db_, "PRAGMA journal_mode=WAL");
     if (path_ != kMemory && (mode.empty() || mode.front() != "wal")) {
         Log::Warning("Preferences at '" + path_ + "' cannot use a write-ahead log; journal mode is " +

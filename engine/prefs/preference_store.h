@@ -5,7 +5,9 @@
 //
 // One store owns its file: while it is open it holds an exclusive lock on "<path>.lock" (released by the
 // system when the process ends, however it ends), so a second store on the same file, in this process or
-// another, is refused before it reads or writes anything. The cache is therefore never stale.
+// another, is refused before it reads or writes anything; and SQLite runs in exclusive locking mode, so
+// no other connection reads or writes the file meanwhile (which also spares the file-lock calls of
+// every transaction). The cache is therefore never stale.
 // Main thread only; the store starts no threads.
 #include <filesystem>
 #include <optional>

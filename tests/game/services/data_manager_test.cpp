@@ -123,29 +123,40 @@ TEST_F(DataManagerTest, ARecordReadInPartKeepsACopyOfItsTextBeforeItIsOverwritte
     EXPECT_EQ(data.Store().Keys(), keys);
 }
 
-// A write refused because another program holds the file stays pending and lands with a later one.
-TEST(DataManagerRetry, AWriteRefusedWhileTheFileIsHeldIsTriedAgain) {
+// A write the store refuses (here a trigger switched on through the store itself) stays pending, answers
+// reads, and lands with the next write once the store takes writes again.
+TEST(DataManagerRetry, ARefusedWriteIsTriedAgainAtTheNextSave) {
     Testing::TempDir dir;
     const std::string path = dir.File("prefs.db");
+    { DefaultDataManager(path).SetText("coins", "1"); }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TRIGGER refuse BEFORE UPDATE ON prefs WHEN NEW.key = 'coins' AND "
+                           "(SELECT value FROM prefs WHERE key = 'refuse') = 'yes' "
+                           "BEGIN SELECT RAISE(ABORT, 'refused by test'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
     DefaultDataManager data(path);
-    data.SetText("coins", "1");
-    sqlite3* holder = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    data.Store().Set("refuse", "yes");
     {
         Engine::LogCapture log;
         data.SetText("coins", "2");
         EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+        data.SetText("stars", "3");  // tried together, refused together
     }
-    EXPECT_EQ(data.PendingWrites(), 1u);
+    EXPECT_EQ(data.PendingWrites(), 2u);
     EXPECT_EQ(data.GetText("coins"), "2");
-    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(holder);
+    EXPECT_EQ(data.Store().Get("coins"), "1");
 
-    data.SetText("stars", "3");
+    data.Store().Set("refuse", "no");
+    data.SetText("level", "4");
     EXPECT_EQ(data.PendingWrites(), 0u);
     EXPECT_EQ(data.Store().Get("coins"), "2");
     EXPECT_EQ(data.Store().Get("stars"), "3");
+    EXPECT_EQ(data.Store().Get("level"), "4");
 }
 
 // Writes inside a transaction are held until the outermost one ends, and then land in one batch.
