@@ -135,7 +135,7 @@ TEST(PreferenceFileState, AReadOnlyFileOrFolderIsNotTakenForADamagedOne) {
         EXPECT_EQ(code, 0);
         fs::permissions(dir.Path(), fs::perms::all);
         EXPECT_EQ(Names(dir), files);
-        EXPECT_EQ(ReadFile(path), bytes);
+        EXPECT_TRUE(ReadFile(path) == bytes) << "the file was changed";
     }
 }
 
@@ -166,7 +166,7 @@ TEST(PreferenceFileState, AForeignDatabaseIsMovedAsideAsItWasFound) {
             }
         }
         ASSERT_EQ(aside.size(), 1u);
-        EXPECT_EQ(ReadFile(aside[0]), bytes);
+        EXPECT_TRUE(ReadFile(aside[0]) == bytes) << "the file moved aside differs from the one found";
         EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
     }
 }
