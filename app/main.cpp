@@ -3,7 +3,9 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/prefs/preference_store.h"
 #include "framework/native/plugin_manager.h"
+#include "game/services/default_data_manager.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +29,14 @@ int main(int argc, char** argv) {
         }
     }
     try {
+        // The player's data first: a second run on the same profile stops here, having written nothing.
+        std::unique_ptr<Ruskel::DefaultDataManager> data;
+        try {
+            data = std::make_unique<Ruskel::DefaultDataManager>();
+        } catch (const Engine::PreferenceStoreInUse& e) {
+            std::fprintf(stderr, "ruskel: the game is already running with this profile (%s)\n", e.what());
+            return 3;
+        }
         Engine::Runtime runtime(Engine::RuntimeOptions{.headless = false});
         std::unique_ptr<Engine::Display> display;
         try {

@@ -1,5 +1,7 @@
 // One preference write: PreferenceStore::Set against a bare prepared SQLite upsert on the same table with
-// the same settings (WAL, synchronous=NORMAL), each on its own file in a temp folder.
+// the same settings (WAL, synchronous=NORMAL), each on its own file in a temp folder. The "Same" cases
+// write the value a key already holds, which SQLite turns into no page write at all; the "Changing"
+// cases write a new value every time, as the game does (a coin balance).
 #include "engine/prefs/preference_store.h"
 
 #include <benchmark/benchmark.h>
@@ -43,6 +45,19 @@ void Check(sqlite3* db, int rc, int expected) {
     if (rc != expected) throw std::runtime_error(sqlite3_errmsg(db));
 }
 
+void BM_PreferenceStoreSetChanging(benchmark::State& state) {
+    Engine::PreferenceStore store(Dir().Fresh("changing.db"));
+    const auto keys = Keys();
+    for (const auto& key : keys) store.Set(key, kValue);
+    std::string value = kValue;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        value[i % value.size()] = static_cast<char>('a' + i % 26);
+        store.Set(keys[i++ % kKeys], value);
+    }
+}
+BENCHMARK(BM_PreferenceStoreSetChanging);
+
 void BM_BareSqliteUpsert(benchmark::State& state) {
     const std::string path = Dir().Fresh("bare.db");
     sqlite3* db = nullptr;
@@ -61,21 +76,25 @@ void BM_BareSqliteUpsert(benchmark::State& state) {
                              -1, &upsert, nullptr),
           SQLITE_OK);
     const auto keys = Keys();
+    std::string value = kValue;
     auto write = [&](const std::string& key) {
         sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        sqlite3_bind_text(upsert, 2, kValue.data(), static_cast<int>(kValue.size()), SQLITE_STATIC);
+        sqlite3_bind_text(upsert, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
         Check(db, sqlite3_step(upsert), SQLITE_DONE);
         sqlite3_reset(upsert);
     };
     for (const auto& key : keys) write(key);
+    const bool changing = state.range(0) != 0;
     std::size_t i = 0;
     for (auto _ : state) {
+        if (changing) value[i % value.size()] = static_cast<char>('a' + i % 26);
         write(keys[i++ % kKeys]);
     }
     sqlite3_finalize(upsert);
     sqlite3_close(db);
 }
-BENCHMARK(BM_BareSqliteUpsert);
+// Arg 0: the same value again; arg 1: a new value every time.
+BENCHMARK(BM_BareSqliteUpsert)->Arg(0)->Arg(1);
 
 void BM_PreferenceStoreCachedGet(benchmark::State& state) {
     Engine::PreferenceStore store(Dir().Fresh("get.db"));

@@ -11,6 +11,7 @@
 // string.
 #include <optional>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -32,6 +33,17 @@ struct IDataManager : virtual IService {
     // Keeps the text under the key aside, where nothing reads it, and removes the key; answers where the
     // text went ("" when nothing was stored). For a stored text that cannot be read.
     virtual std::string KeepAside(std::string_view key) = 0;
+    // Keeps a copy of the text under the key where nothing reads it and leaves the key as it is; answers
+    // where the copy went ("" when nothing was stored). For a stored text of which only a part could be
+    // read: the first save will overwrite the rest. The default copies to "<key>.corrupt".
+    virtual std::string KeepCopy(std::string_view key);
+
+    // Writes made between BeginTransaction() and the matching CommitTransaction() are held back and
+    // stored together when the outermost transaction ends: a process killed meanwhile leaves all of
+    // them stored or none. Reads inside see the held-back texts. Transactions nest. Use DataTransaction.
+    // The defaults (an implementation without transactions) store each write at once.
+    virtual void BeginTransaction() {}
+    virtual void CommitTransaction() {}
 
     // The value stored under the key, read over a copy of defaultValue (a record's fields missing from the
     // text, or of the wrong type, keep the default's values; the rest of the record is kept). Nothing
@@ -46,7 +58,28 @@ struct IDataManager : virtual IService {
     void Set(std::string_view key, const T& value);
 };
 
+// Writes several keys as one: `DataTransaction batch(dataManager); ... Set ... Set ...` stores them when
+// `batch` goes out of scope, also when an exception leaves the scope (the services' state in memory has
+// changed by then, and the store should hold what memory holds).
+class DataTransaction {
+public:
+    explicit DataTransaction(IDataManager& dataManager) : dataManager_(dataManager) { dataManager_.BeginTransaction(); }
+    ~DataTransaction() { dataManager_.CommitTransaction(); }
+    DataTransaction(const DataTransaction&) = delete;
+    DataTransaction& operator=(const DataTransaction&) = delete;
+
+private:
+    IDataManager& dataManager_;
+};
+
+// Called by a record's from_json when it drops a field (or entries of one) that it cannot read; Get then
+// keeps a copy of the stored text before anything overwrites it.
+void NoteUnreadableField() noexcept;
+
 namespace Internal {
+
+// Unreadable fields noted on this thread so far.
+int& UnreadableFieldCount() noexcept;
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -71,7 +104,16 @@ T IDataManager::Get(std::string_view key, T defaultValue) {
     if (!text || text->empty()) return defaultValue;
     if (const std::optional<Engine::Json> json = Engine::ParseJson(*text)) {
         T value = defaultValue;
-        if (Internal::ReadStoredValue(*json, value)) return value;
+        const int unreadableBefore = Internal::UnreadableFieldCount();
+        if (Internal::ReadStoredValue(*json, value)) {
+            if (Internal::UnreadableFieldCount() != unreadableBefore) {
+                const std::string copy = KeepCopy(key);
+                Engine::Log::Warning("The stored value under \"" + std::string(key) + "\" was read in part; " +
+                                     (copy.empty() ? std::string("its text could not be kept")
+                                                   : "its text was kept under \"" + copy + "\""));
+            }
+            return value;
+        }
     }
     const std::string aside = KeepAside(key);
     Engine::Log::Warning("The stored value under \"" + std::string(key) + "\" cannot be read (" + *text + "); " +

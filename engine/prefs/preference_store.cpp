@@ -9,7 +9,12 @@
 #include <stdexcept>
 #include <system_error>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace Engine {
@@ -36,6 +41,25 @@ std::string ErrorText(sqlite3* db, std::string_view doing) {
 bool IsLocked(int code) {
     const int primary = code & 0xff;
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// Failures that say nothing about the file's contents: it is left where it is.
+bool IsNotDamage(int code) {
+    const int primary = code & 0xff;
+    return IsLocked(code) || primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM ||
+           primary == SQLITE_AUTH || primary == SQLITE_NOMEM;
+}
+
+bool IsPermissionError(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+
+std::string FolderOf(const std::string& path) {
+    const fs::path parent = fs::path(path).parent_path();
+    return parent.empty() ? std::string(".") : parent.string();
+}
+
+[[noreturn]] void ThrowReadOnly(const std::string& path, const std::string& reason) {
+    throw PreferenceStoreReadOnly("the game cannot save its progress in '" + FolderOf(path) + "' ('" + path +
+                                  "' " + reason + "); the file was left as it is");
 }
 
 // Runs one statement during opening and returns the first column of every row.
@@ -101,28 +125,82 @@ PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path)) {
     const bool file = path_ != kMemory && !path_.empty();
     if (file) {
         const fs::path parent = fs::path(path_).parent_path();
-        if (!parent.empty()) fs::create_directories(parent);
+        std::error_code error;
+        if (!parent.empty()) fs::create_directories(parent, error);
+        if (error) {
+            if (IsPermissionError(error.value())) ThrowReadOnly(path_, "cannot be created: " + error.message());
+            throw std::runtime_error(path_ + ": cannot create the folder: " + error.message());
+        }
+        Lock();
     }
     try {
-        Open();
-        return;
-    } catch (const OpenError& error) {
-        Close();
-        if (!file || IsLocked(error.code)) throw std::runtime_error(path_ + ": " + error.what());
-        const std::string aside = MoveFileAside(path_);
-        if (aside.empty()) throw std::runtime_error(path_ + ": " + error.what());
-        Log::Warning("Preferences at '" + path_ + "' could not be read (" + error.what() + "); moved the file to '" +
-                     aside + "' and started a fresh one");
-    }
-    try {
-        Open();
-    } catch (const OpenError& error) {
-        Close();
-        throw std::runtime_error(path_ + ": " + error.what());
+        try {
+            Open();
+            return;
+        } catch (const OpenError& error) {
+            Close();
+            if ((error.code & 0xff) == SQLITE_READONLY) ThrowReadOnly(path_, std::string("is read-only: ") + error.what());
+            if (!file || IsNotDamage(error.code)) throw std::runtime_error(path_ + ": " + error.what());
+            const std::string aside = MoveFileAside(path_);
+            if (aside.empty()) throw std::runtime_error(path_ + ": " + error.what());
+            Log::Warning("Preferences at '" + path_ + "' could not be read (" + error.what() +
+                         "); moved the file to '" + aside + "' and started a fresh one");
+        }
+        try {
+            Open();
+        } catch (const OpenError& error) {
+            Close();
+            throw std::runtime_error(path_ + ": " + error.what());
+        }
+    } catch (...) {
+        Unlock();
+        throw;
     }
 }
 
-PreferenceStore::~PreferenceStore() { Close(); }
+void PreferenceStore::Lock() {
+    // Writing needs the folder (for the -wal and -shm files) and the file itself to be writable; a file
+    // that cannot be written is not a damaged one and must not be moved aside. Checked before anything is
+    // created.
+    std::error_code ignored;
+    if (::access(FolderOf(path_).c_str(), W_OK) != 0) {
+        const int error = errno;
+        ThrowReadOnly(path_, std::string("is in a folder that cannot be written: ") + std::strerror(error));
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::string file = path_ + suffix;
+        if (fs::exists(file, ignored) && ::access(file.c_str(), W_OK) != 0) {
+            const int error = errno;
+            ThrowReadOnly(path_, "cannot be written (" + file + ": " + std::strerror(error) + ")");
+        }
+    }
+    const std::string lockPath = path_ + ".lock";
+    lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lockFd_ < 0) {
+        const int error = errno;
+        if (IsPermissionError(error)) ThrowReadOnly(path_, std::string("cannot be locked: ") + std::strerror(error));
+        throw std::runtime_error(lockPath + ": " + std::strerror(error));
+    }
+    if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        Unlock();
+        if (error == EWOULDBLOCK) {
+            throw PreferenceStoreInUse("'" + path_ + "' is in use by another run of the game");
+        }
+        throw std::runtime_error(lockPath + ": cannot lock: " + std::strerror(error));
+    }
+}
+
+void PreferenceStore::Unlock() noexcept {
+    if (lockFd_ < 0) return;
+    ::close(lockFd_);  // releases the lock
+    lockFd_ = -1;
+}
+
+PreferenceStore::~PreferenceStore() {
+    Close();
+    Unlock();
+}
 
 void PreferenceStore::Open() {
     const int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
@@ -133,11 +211,23 @@ void PreferenceStore::Open() {
     // a file moved aside keeps its log as it was found.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
-    // Check before changing anything in the file.
+    // Check before changing anything in the file: a file moved aside must be moved as it was found.
     const std::vector<std::string> check = Query(db_, "PRAGMA quick_check");
     if (check.size() != 1 || check.front() != "ok") {
         throw OpenError(SQLITE_CORRUPT, "quick_check: " + (check.empty() ? std::string("no answer") : check.front()));
     }
+    // A sound database whose "prefs" table has another shape is not ours to change either.
+    if (Query(db_, "SELECT count(*) FROM sqlite_master WHERE name = 'prefs'") != std::vector<std::string>{"0"}) {
+        try {
+            Query(db_, "SELECT key, value FROM prefs LIMIT 0");
+            sqlite3_finalize(Prepare(db_, "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value"));
+        } catch (const OpenError& error) {
+            throw OpenError(SQLITE_CORRUPT, std::string("the prefs table has another shape: ") + error.what());
+        }
+    }
+    // The file is ours alone while the store is open (see Lock): SQLite keeps its locks instead of taking
+    // and dropping them around every transaction, a third of the cost of a small write.
+    Query(db_, "PRAGMA locking_mode=EXCLUSIVE");
     const std::vector<std::string> mode = Query(db_, "PRAGMA journal_mode=WAL");
     if (path_ != kMemory && (mode.empty() || mode.front() != "wal")) {
         Log::Warning("Preferences at '" + path_ + "' cannot use a write-ahead log; journal mode is " +
@@ -215,12 +305,25 @@ void PreferenceStore::Remove(std::string_view key) {
     Remember(key, std::nullopt);
 }
 
-std::string PreferenceStore::MoveAside(std::string_view key) {
-    const std::optional<std::string> value = Get(key);
-    if (!value) return {};
+std::string PreferenceStore::FreeAsideKey(std::string_view key) const {
     const std::string base = std::string(key) + ".corrupt";
     std::string target = base;
     for (int n = 2; Has(target); ++n) target = base + "." + std::to_string(n);
+    return target;
+}
+
+std::string PreferenceStore::CopyAside(std::string_view key) {
+    const std::optional<std::string> value = Get(key);
+    if (!value) return {};
+    const std::string target = FreeAsideKey(key);
+    Set(target, *value);
+    return target;
+}
+
+std::string PreferenceStore::MoveAside(std::string_view key) {
+    const std::optional<std::string> value = Get(key);
+    if (!value) return {};
+    const std::string target = FreeAsideKey(key);
 
     Execute(begin_);
     try {

@@ -3,10 +3,15 @@
 // synchronous=NORMAL (no fsync per write; a process that dies never loses a finished write nor leaves a
 // broken file), one prepared upsert per write, and a read cache in front of it.
 //
-// One store owns its file: the cache is not told about writes made through other connections.
+// One store owns its file: while it is open it holds an exclusive lock on "<path>.lock" (released by the
+// system when the process ends, however it ends), so a second store on the same file, in this process or
+// another, is refused before it reads or writes anything; and SQLite runs in exclusive locking mode, so
+// no other connection reads or writes the file meanwhile (which also spares the file-lock calls of
+// every transaction). The cache is therefore never stale.
 // Main thread only; the store starts no threads.
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -18,12 +23,27 @@ struct sqlite3_stmt;
 
 namespace Engine {
 
+// Another store (another run of the program, most likely) has the file open.
+class PreferenceStoreInUse : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The file or its folder cannot be written (permissions, a read-only file system).
+class PreferenceStoreReadOnly : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class PreferenceStore {
 public:
     // Opens or creates the store at `path` (":memory:" for a private one), creating missing folders.
-    // A file that cannot be opened, is not a database or fails `PRAGMA quick_check` is renamed to
-    // "<path>.corrupt-<unix time>" (with its -wal/-shm), a fresh store is started and a warning names both
-    // paths. Throws std::runtime_error when even a fresh store cannot be made, or when the file is locked.
+    // A file that is not a database, fails `PRAGMA quick_check` or holds a "prefs" table of another shape is
+    // renamed, untouched, to "<path>.corrupt-<unix time>" (with its -wal/-shm), a fresh store is started
+    // and a warning names both paths. Throws PreferenceStoreInUse when another store holds the file,
+    // PreferenceStoreReadOnly when the file or its folder cannot be written (the file is left as it is in
+    // both cases), and std::runtime_error when even a fresh store cannot be made or another connection
+    // keeps the database locked.
     explicit PreferenceStore(std::string path);
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
@@ -46,6 +66,9 @@ public:
     // in one transaction. For a caller whose stored value fails to parse. Returns the key now holding the
     // value, or "" when `key` was not stored.
     std::string MoveAside(std::string_view key);
+    // Copies the value of `key` to "<key>.corrupt" (or the next free name as above) and keeps `key` as it
+    // is. For a caller that could read only part of a stored value. Returns the copy's key, or "".
+    std::string CopyAside(std::string_view key);
 
     const std::string& Path() const { return path_; }
 
@@ -57,8 +80,11 @@ private:
     // Known absent keys are cached as nullopt.
     using Cache = std::unordered_map<std::string, std::optional<std::string>, TransparentHash, std::equal_to<>>;
 
+    void Lock();
+    void Unlock() noexcept;
     void Open();
     void Close() noexcept;
+    std::string FreeAsideKey(std::string_view key) const;
     void Write(sqlite3_stmt* statement, std::string_view key, std::optional<std::string_view> value);
     void Execute(sqlite3_stmt* statement);
     void RollBack() noexcept;
@@ -75,6 +101,7 @@ private:
     sqlite3_stmt* commit_ = nullptr;
     sqlite3_stmt* rollback_ = nullptr;
     mutable Cache cache_;
+    int lockFd_ = -1;
 };
 
 // Where the game keeps its preferences: $RUSKEL_PREFS_PATH when set (a file path or ":memory:"), otherwise

@@ -37,4 +37,16 @@ inline std::optional<Booster> BoosterFromId(std::string_view id) {
     return Engine::EnumFromName<Booster>(id, kBoosterIds);
 }
 
+// The largest value a booster may have in the tables (a level's value, or a skin's bonus as a magnitude):
+// the shield time in seconds (an hour), the bonus coins of a level, and the share of dots that become
+// coins in percent. Beyond them the world's float values and timers stop making sense.
+inline double BoosterValueLimit(Booster booster) {
+    switch (booster) {
+        case Booster::ShieldTime: return 3600.0;
+        case Booster::CoinBonus: return 1'000'000.0;
+        case Booster::CoinAddicted: return 100.0;
+    }
+    return 0.0;
+}
+
 }  // namespace Ruskel

@@ -22,7 +22,8 @@ BoosterManagerConfig ParseBoosterConfig(std::string_view text, std::string sourc
         BoosterConfig entry;
         const ConfigNode id = node.Field("id");
         entry.id = id.String();
-        if (!BoosterFromId(entry.id)) {
+        const std::optional<Booster> booster = BoosterFromId(entry.id);
+        if (!booster) {
             Engine::Log::Warning(top.Source() + ": " + id.Path() + " \"" + entry.id + "\" names no booster; skipped");
             continue;
         }
@@ -32,7 +33,7 @@ BoosterManagerConfig ParseBoosterConfig(std::string_view text, std::string sourc
         if (const auto problem = CheckDescriptionFormat(entry.description_format)) format.Fail(*problem);
         const ConfigNode levels = node.Field("levels");
         for (const ConfigNode& level : levels.Elements()) {
-            entry.levels.push_back({level.Field("cost").Int(0), level.Field("value").Number()});
+            entry.levels.push_back({level.Field("cost").Int(0), level.Field("value").Number(0.0, BoosterValueLimit(*booster))});
         }
         if (entry.levels.empty()) levels.Fail("must not be empty");
         config.boosters.push_back(std::move(entry));

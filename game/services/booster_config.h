@@ -30,7 +30,8 @@ struct BoosterManagerConfig {
 };
 
 // Every booster needs an entry (the first one for an id counts), with a name, a usable description
-// format and at least one level; costs are whole numbers of at least 0 and values finite numbers.
+// format and at least one level; costs are whole numbers of at least 0 and values numbers from 0 to the
+// booster's BoosterValueLimit.
 // An entry with an id of no booster is skipped with a warning (a newer table). Throws ConfigError naming
 // `source` and the field.
 BoosterManagerConfig ParseBoosterConfig(std::string_view text, std::string source);

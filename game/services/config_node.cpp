@@ -79,6 +79,15 @@ double ConfigNode::Number() const {
     return number;
 }
 
+double ConfigNode::Number(double min, double max) const {
+    const double number = Number();
+    if (number < min || number > max) {
+        Fail("must be a number from " + Engine::DumpJson(Engine::Json(min)) + " to " + Engine::DumpJson(Engine::Json(max)) +
+             ", not " + Engine::DumpJson(Engine::Json(number)));
+    }
+    return number;
+}
+
 std::string ConfigNode::String() const {
     std::string text;
     Expect(Engine::TryGet(*value_, text), "a string");

@@ -44,6 +44,8 @@ public:
     int Int(int min = INT_MIN, int max = INT_MAX) const;
     // Any finite number.
     double Number() const;
+    // A finite number within [min, max].
+    double Number(double min, double max) const;
     std::string String() const;
     bool Bool() const;
 

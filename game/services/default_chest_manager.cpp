@@ -62,14 +62,9 @@ Engine::Task<bool> DefaultChestManager::Start() {
     co_await skinManager_->Initialize();
     co_await notificationManager_->Initialize();
     config_ = ParseChestConfig(LoadPackagedConfig(ConfigPath), std::string(ConfigPath));
+    // A time in the future (the clock was set back) is kept as stored: the chest waits until the clock
+    // passes it, and putting the clock right brings the old schedule back.
     lastFreeChestTime_ = dataManager_->Get<std::int64_t>(LastFreeChestTimeKey, 0);
-    const std::int64_t now = timeManager_->Now();
-    if (lastFreeChestTime_ > now) {
-        Engine::Log::Info("The free chest was last taken in the future (" + std::to_string(lastFreeChestTime_) +
-                          ", now " + std::to_string(now) + "): the clock was set back; it counts as taken now");
-        lastFreeChestTime_ = now;
-        Save();
-    }
     co_return true;
 }
 
@@ -101,6 +96,9 @@ std::int64_t DefaultChestManager::GetRemainingTimeFreeChest() const {
 }
 
 void DefaultChestManager::ReceiveFreeChest() {
+    // The time and the notification's record land together: a kill in between must not leave a chest
+    // taken that nobody will be told about.
+    Ovra::DataTransaction transaction(*dataManager_);
     lastFreeChestTime_ = timeManager_->Now();
     Save();
     notificationManager_->Notify(NotifyType::Chest, config_.freeChestDuration);

@@ -19,7 +19,8 @@ namespace Ruskel {
 
 // The table comes from "Configs/chest_manager"; the time the free chest was last taken is stored alone
 // under "last_free_chest_time" (Unix seconds, 0 when never). A stored time in the future (the clock was
-// set back) is taken as now at start-up, so the free chest waits one cooldown, not years.
+// set back) is kept: the chest waits until the clock is past it plus the cooldown, so moving the clock
+// back and forth never gives a second free chest.
 class DefaultChestManager final : public IChestManager {
 public:
     using Config = ChestManagerConfig;

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/prefs/preference_store.h"
 #include "framework/data_manager.h"
@@ -20,18 +22,34 @@ public:
     explicit DefaultDataManager(std::string path);
 
     std::optional<std::string> GetText(std::string_view key) override;
-    // A write the store refuses (disk full, ...) is logged; the services keep their state in memory and
-    // write their whole record again at the next change.
+    // A write the store refuses (disk full, the file held by another program, ...) is logged and stays
+    // pending: reads answer it, and every later write (and the destructor) tries it again, together with
+    // the new one, until it is stored.
     void SetText(std::string_view key, std::string_view text) override;
     std::string KeepAside(std::string_view key) override;
+    std::string KeepCopy(std::string_view key) override;
+    void BeginTransaction() override;
+    // The outermost commit stores the transaction's writes in one store transaction.
+    void CommitTransaction() override;
+
+    // Writes not stored yet (refused ones, or those of an open transaction).
+    std::size_t PendingWrites() const { return pending_.size(); }
 
     Engine::Task<bool> Initialize() override;
     void Destroy() override {}
 
     Engine::PreferenceStore& Store() { return store_; }
 
+    ~DefaultDataManager() override;
+
 private:
+    void Hold(std::string_view key, std::string_view text);
+    void Flush() noexcept;
+
     Engine::PreferenceStore store_;
+    // In the order of their first write; one entry per key.
+    std::vector<std::pair<std::string, std::string>> pending_;
+    int transactionDepth_ = 0;
 };
 
 }  // namespace Ruskel

@@ -45,28 +45,17 @@ Engine::Task<bool> DefaultEnergyManager::Start() {
     }
     // Before 1970 is no time the game wrote; it reads as the earliest time, so the units are due.
     data_.lastTime = std::max<std::int64_t>(data_.lastTime, 0);
-    Settle(now);
     co_return true;
-}
-
-void DefaultEnergyManager::Settle(std::int64_t now) {
-    if (data_.lastTime <= now) return;
-    Engine::Log::Info("The energy refill period starts in the future (" + std::to_string(data_.lastTime) +
-                      ", now " + std::to_string(now) + "): the clock was set back; it starts now");
-    data_.lastTime = now;
 }
 
 std::int64_t DefaultEnergyManager::GetRemainingTime() {
     const std::int64_t now = timeManager_->Now();
-    Settle(now);
     if (data_.energy >= MaxEnergy) return 0;
     return config_.duration + data_.lastTime - now;
 }
 
 void DefaultEnergyManager::AddEnergy(int energy) {
-    const std::int64_t now = timeManager_->Now();
-    Settle(now);
-    Add(energy, now);
+    Add(energy, timeManager_->Now());
 }
 
 void DefaultEnergyManager::Add(std::int64_t energy, std::int64_t now) {
@@ -84,7 +73,6 @@ void DefaultEnergyManager::RefillFullEnergy() {
 
 void DefaultEnergyManager::CheckRefillWhenStart() {
     const std::int64_t now = timeManager_->Now();
-    Settle(now);
     std::int64_t due = 0;
     if (data_.energy < MaxEnergy) {
         // Moving the start on period by period while the remaining time is below 0 counts every k with

@@ -16,7 +16,8 @@ namespace Ruskel {
 
 // Settings from "Configs/energy_manager"; the state is kept under "energy_manager" and written after every
 // change, before the observers hear of it. A refill period whose start lies in the future (the clock was
-// set back) is taken to start now, so a unit never waits longer than one period.
+// set back) is kept as stored: the unit waits until the clock is past it, and putting the clock right
+// restores the schedule, so moving the clock back and forth never gives energy early.
 class DefaultEnergyManager final : public IEnergyManager, public Ovra::ObserverManager<EnergyObserver> {
 public:
     using Config = EnergyManagerConfig;
@@ -50,7 +51,6 @@ public:
 private:
     Engine::Task<bool> Start();
     // Moves a period start that lies after `now` back to `now`.
-    void Settle(std::int64_t now);
     void Add(std::int64_t energy, std::int64_t now);
     void Changed();
 

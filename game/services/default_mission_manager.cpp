@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -57,15 +58,15 @@ Engine::Task<bool> DefaultMissionManger::Start() {
 
     // One reading of the clock for the whole decision.
     const std::int64_t today = timeManager_->DateNow();
-    std::int64_t stored = dataManager_->Get<std::int64_t>(LastMissionDateKey, today);
-    if (stored > today) {
-        Engine::Log::Info("The mission's day (" + std::to_string(stored) + ") is after today (" + std::to_string(today) +
-                          "): the clock was set back; the mission counts as today's");
-        stored = today;
-        dataManager_->Set(LastMissionDateKey, stored);
-    }
-    missionDate_ = stored;
-    if (IsNewDay(stored, today) || !LoadStoredMission()) DrawMission(today);
+    // A stored day after today (the clock was set back) stays as stored: the mission stays current until
+    // the clock passes that day, so moving the clock back and forth never draws two missions on one day.
+    // No readable date means nothing says which day the stored mission belongs to: a new one is drawn.
+    constexpr std::int64_t kNoDate = std::numeric_limits<std::int64_t>::min();
+    const std::int64_t storedDate = dataManager_->Get<std::int64_t>(LastMissionDateKey, kNoDate);
+    const std::optional<std::int64_t> stored =
+        storedDate == kNoDate ? std::nullopt : std::optional<std::int64_t>(storedDate);
+    missionDate_ = stored.value_or(today);
+    if (!stored || IsNewDay(*stored, today) || !LoadStoredMission()) DrawMission(today);
 
     handle_.Bind(*loggerManager_).AddObserver(LoggerObserver{
         .OnLogged = [this](const std::string& name, int amount) { OnLogged(name, amount); },
@@ -84,7 +85,12 @@ bool DefaultMissionManger::LoadStoredMission() {
         return false;
     }
     Mission mission;
+    const int unreadableBefore = Ovra::Internal::UnreadableFieldCount();
     from_json(*json, mission);
+    if (Ovra::Internal::UnreadableFieldCount() != unreadableBefore) {
+        const std::string copy = dataManager_->KeepCopy(Mission::Key);
+        Engine::Log::Warning("The stored mission was read in part; its text was kept under \"" + copy + "\"");
+    }
     if (mission.tasks.empty()) {
         Engine::Log::Warning("The stored mission has no task; a new one is drawn");
         return false;
@@ -109,6 +115,8 @@ void DefaultMissionManger::DrawMission(std::int64_t today) {
     mission.rewards = config_.allCompletedRewards;
     mission_ = std::move(mission);
     missionDate_ = today;
+    // Both keys or neither: a kill in between must not leave the old mission under the new date.
+    Ovra::DataTransaction transaction(*dataManager_);
     dataManager_->Set(LastMissionDateKey, today);
     Save();
 }

@@ -17,8 +17,9 @@
 
 namespace Ruskel {
 
-// One mission per local calendar day: drawn at the first start on a later date than the stored one, kept
-// across restarts the same day, advanced by game events while the game runs (a mission stays current past
+// One mission per local calendar day: drawn at the first start on a later date than the stored one (or
+// when no date can be read), kept across restarts the same day and while the stored date is still ahead
+// of the clock (a clock set back), advanced by game events while the game runs (a mission stays current past
 // midnight until the next start), and stored after every change. The date is stored under
 // "last_mission_date" as the Unix seconds of that day's local midnight; the mission under
 // "current_mission" as a JSON text in a JSON string.

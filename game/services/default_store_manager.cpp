@@ -24,6 +24,20 @@ std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
     return b > 0 ? kMax64 : kMin64;
 }
 
+// Whether the id can be stored: a JSON member name must be valid UTF-8.
+bool IsStorableId(std::string_view id) {
+    try {
+        Engine::DumpJson(Engine::Json(std::string(id)));
+        return true;
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
+}
+
+std::string Printable(std::string_view id) {
+    return Engine::Json(std::string(id)).dump(-1, ' ', false, Engine::Json::error_handler_t::replace);
+}
+
 int ToBalance(std::int64_t value) {
     return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
                                                      std::numeric_limits<int>::max()));
@@ -69,6 +83,18 @@ bool DefaultStoreManager::LeadsBackTo(const IStoreItem& from, const IStoreItem& 
 bool DefaultStoreManager::RegisterItem(std::shared_ptr<const IStoreItem> item) {
     if (!item) throw std::invalid_argument("DefaultStoreManager::RegisterItem: the item is null");
     if (items_.contains(item->ItemId())) return false;
+    if (!IsStorableId(item->ItemId())) {
+        Engine::Log::Error("Store item " + Printable(item->ItemId()) + " is refused: its id is not valid UTF-8");
+        return false;
+    }
+    for (const ItemAmounts* list : {&item->Costs(), &item->Gains()}) {
+        for (const auto& entry : *list) {
+            if (IsStorableId(entry.first)) continue;
+            Engine::Log::Error("Store item \"" + item->ItemId() + "\" is refused: the balance id " +
+                               Printable(entry.first) + " is not valid UTF-8");
+            return false;
+        }
+    }
     std::vector<const IStoreItem*> visited;
     if (LeadsBackTo(*item, *item, visited)) {
         Engine::Log::Error("Store item \"" + item->ItemId() +
@@ -116,6 +142,18 @@ bool DefaultStoreManager::Covers(const Amounts& costs) const {
                        [this](const auto& cost) { return GetBalance(cost.first) >= cost.second; });
 }
 
+bool DefaultStoreManager::AllStorable(const Amounts& amounts) const {
+    for (const auto& [id, amount] : amounts) {
+        const bool known = std::any_of(data_.balances.begin(), data_.balances.end(),
+                                       [&id](const auto& pair) { return pair.first == id; });
+        if (!known && !IsStorableId(id)) {
+            Engine::Log::Error("The balance id " + Printable(id) + " is not valid UTF-8; the purchase is refused");
+            return false;
+        }
+    }
+    return true;
+}
+
 bool DefaultStoreManager::CanPurchase(std::string_view itemId) const {
     const IStoreItem* item = Find(itemId);
     if (item == nullptr) return false;
@@ -136,16 +174,21 @@ bool DefaultStoreManager::Purchase(std::string_view itemId) {
     std::vector<const IStoreItem*> path;
     // A successful walk leaves the path empty again.
     const bool affordable = item && Collect(*item, 1, true, costs, path) && Collect(*item, 1, false, gains, path) &&
-                            Covers(costs);
+                            Covers(costs) && AllStorable(costs) && AllStorable(gains);
     if (!affordable) {
         Raise([id](const StoreObserver& observer) {
             if (observer.OnItemPurchaseFailed) observer.OnItemPurchaseFailed(id);
         });
         return false;
     }
-    // A cost saturated at the lowest value is a refund as large as can be: negating it would overflow.
-    for (const auto& [balanceId, amount] : costs) Change(balanceId, amount == kMin64 ? kMax64 : -amount);
-    for (const auto& [balanceId, amount] : gains) Change(balanceId, amount);
+    {
+        // Every cost and gain lands in one store transaction: a kill half-way never takes the costs
+        // without the gains, nor grants half of them.
+        Ovra::DataTransaction transaction(*dataManager_);
+        // A cost saturated at the lowest value is a refund as large as can be: negating it would overflow.
+        for (const auto& [balanceId, amount] : costs) Change(balanceId, amount == kMin64 ? kMax64 : -amount);
+        for (const auto& [balanceId, amount] : gains) Change(balanceId, amount);
+    }
     Raise([id](const StoreObserver& observer) {
         if (observer.OnItemPurchaseSucceeded) observer.OnItemPurchaseSucceeded(id);
     });
@@ -174,14 +217,29 @@ void DefaultStoreManager::AddBalance(std::string_view itemId, int amount) { Chan
 void DefaultStoreManager::Change(std::string_view itemId, std::int64_t amount) {
     auto entry = std::find_if(data_.balances.begin(), data_.balances.end(),
                               [itemId](const auto& pair) { return pair.first == itemId; });
-    if (entry == data_.balances.end()) {
+    const bool isNew = entry == data_.balances.end();
+    if (isNew) {
+        // Refused before it enters the record: once in, it would make every later save fail.
+        if (!IsStorableId(itemId)) {
+            throw std::invalid_argument("The balance id " + Printable(itemId) + " cannot be stored (not valid UTF-8)");
+        }
         data_.balances.emplace_back(std::string(itemId), 0);
         entry = std::prev(data_.balances.end());
     }
     const int before = entry->second;
     const int after = ToBalance(SaturatingAdd(before, amount));
     entry->second = after;
-    dataManager_->Set(Data::Key, data_);
+    try {
+        dataManager_->Set(Data::Key, data_);
+    } catch (...) {
+        // A save that fails leaves the balances as they were.
+        if (isNew) {
+            data_.balances.pop_back();
+        } else {
+            entry->second = before;
+        }
+        throw;
+    }
     const std::string id(itemId);
     const int added = ToBalance(std::int64_t{after} - before);
     Raise([id, after, added](const StoreObserver& observer) {

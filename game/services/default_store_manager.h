@@ -26,6 +26,8 @@ public:
 
     explicit DefaultStoreManager(std::shared_ptr<Ovra::IDataManager> dataManager);
 
+    // Refuses (false, logged) an id already registered, an item leading back to itself and an item whose
+    // own, cost or gain ids are not valid UTF-8.
     bool RegisterItem(std::shared_ptr<const IStoreItem> item) override;
     std::shared_ptr<const IStoreItem> GetItem(std::string_view itemId) const override;
     // Started; then, when affordable, the costs are taken (one change per balance id, the costs of a
@@ -35,7 +37,8 @@ public:
     // Every balance covers the sum of what the item's costs ask of it.
     bool CanPurchase(std::string_view itemId) const override;
     int GetBalance(std::string_view itemId) const override;
-    // An amount of 0 still saves and notifies.
+    // An amount of 0 still saves and notifies. Throws std::invalid_argument, changing nothing, for a new id
+    // that cannot be stored (not valid UTF-8).
     void AddBalance(std::string_view itemId, int amount) override;
     const ItemAmounts* GetCosts(std::string_view itemId) const override;
     const ItemAmounts* GetGains(std::string_view itemId) const override;
@@ -54,6 +57,8 @@ private:
     bool Collect(const IStoreItem& item, std::int64_t times, bool costs, Amounts& out,
                  std::vector<const IStoreItem*>& path) const;
     bool Covers(const Amounts& costs) const;
+    // Every id is a balance already or can become one (valid UTF-8).
+    bool AllStorable(const Amounts& amounts) const;
     void Change(std::string_view itemId, std::int64_t amount);
     void Raise(Dispatcher event);
 

@@ -29,8 +29,11 @@ SkinManagerConfig ParseSkinConfig(std::string_view text, std::string source) {
         entry.cost = node.Field("cost").Int(0);
         for (const ConfigNode& bonus : node.Field("boosters").Elements()) {
             const ConfigNode bonusId = bonus.Field("id");
-            SkinBoosterConfig booster{bonusId.String(), bonus.Field("value").Number()};
-            if (!BoosterFromId(booster.id)) bonusId.Fail("names no booster (Invalid booster ID: " + booster.id + ")");
+            const std::string boosterId = bonusId.String();
+            const std::optional<Booster> kind = BoosterFromId(boosterId);
+            if (!kind) bonusId.Fail("names no booster (Invalid booster ID: " + boosterId + ")");
+            const double limit = BoosterValueLimit(*kind);
+            SkinBoosterConfig booster{boosterId, bonus.Field("value").Number(-limit, limit)};
             entry.boosters.push_back(std::move(booster));
         }
         config.skins.push_back(std::move(entry));

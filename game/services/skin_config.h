@@ -30,8 +30,8 @@ struct SkinManagerConfig {
 };
 
 // Every skin needs an entry (the first one for an id counts) with a name, a cost of at least 0 and bonuses
-// whose ids name boosters and whose values are finite numbers. An entry with an id of no skin is skipped
-// with a warning (a newer table). Throws ConfigError naming `source` and the field.
+// whose ids name boosters and whose values lie within plus or minus the booster's BoosterValueLimit.
+// An entry with an id of no skin is skipped with a warning (a newer table). Throws ConfigError naming `source` and the field.
 SkinManagerConfig ParseSkinConfig(std::string_view text, std::string source);
 
 }  // namespace Ruskel

@@ -7,6 +7,10 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
+
+#include "engine/prefs/preference_store.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -36,7 +40,8 @@ std::filesystem::path ProgramDir() {
 TEST(App, WithoutDisplayFailsWithAClearMessage) {
     auto program = ProgramDir() / "ruskel";
     ASSERT_TRUE(std::filesystem::exists(program)) << program;
-    CommandResult run = RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 '" + program.string() + "' 2>&1");
+    CommandResult run = RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 RUSKEL_PREFS_PATH=:memory: '" +
+                                   program.string() + "' 2>&1");
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("cannot open a window"), std::string::npos) << run.output;
 }
@@ -46,9 +51,23 @@ TEST(App, OpensItsWindowAndQuitsCleanly) {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no DISPLAY";
     auto program = ProgramDir() / "ruskel";
     // Leak checks are off for the child: the window system's libraries keep memory to the end on purpose.
-    CommandResult run = RunCommand("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 RUSKEL_SDK_DIR=\"$(mktemp -d)\" '" +
+    CommandResult run = RunCommand("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 RUSKEL_SDK_DIR=\"$(mktemp -d)\" RUSKEL_PREFS_PATH=:memory: '" +
                          program.string() + "' --quit-after-frames=20 2>&1");
     EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+// A second run on the profile of a running game says so and stops before it opens a window or writes.
+TEST(App, SecondRunOnTheSameProfileStopsWithAClearMessage) {
+    auto program = ProgramDir() / "ruskel";
+    Engine::Testing::TempDir dir;
+    const std::string path = dir.File("prefs.db");
+    Engine::PreferenceStore running(path);
+    running.Set("store_manager", "{\"balances\":{\"coin\":7}}");
+    CommandResult run = RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 RUSKEL_PREFS_PATH='" + path +
+                                   "' '" + program.string() + "' 2>&1");
+    EXPECT_EQ(run.exitCode, 3) << run.output;
+    EXPECT_NE(run.output.find("already running with this profile"), std::string::npos) << run.output;
+    EXPECT_EQ(running.Keys(), std::vector<std::string>{"store_manager"});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -78,12 +79,9 @@ TEST(PreferenceStore, EmptyStringViewIsStoredAsEmptyText) {
 TEST(PreferenceStore, UsesTheAgreedFileLayout) {
     TempDir dir;
     const std::string path = dir.File("prefs.db");
-    {
-        PreferenceStore store(path);
-        store.Set("k", "v");
-        EXPECT_EQ(RawQuery(path, "PRAGMA journal_mode"), "wal");
-        EXPECT_EQ(RawQuery(path, "SELECT value FROM prefs WHERE key = 'k'"), "v");
-    }
+    { PreferenceStore(path).Set("k", "v"); }
+    EXPECT_EQ(RawQuery(path, "PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(RawQuery(path, "SELECT value FROM prefs WHERE key = 'k'"), "v");
     EXPECT_EQ(RawQuery(path, "SELECT sql FROM sqlite_schema WHERE name = 'prefs'"),
               "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
 }
@@ -108,33 +106,54 @@ TEST(PreferenceStore, KeysAreSorted) {
     EXPECT_EQ(store.Keys(), (std::vector<std::string>{"a", "a.10", "a.2", "b", "c"}));
 }
 
+// Runs SQL on a second connection and answers SQLite's result code.
+int TryRawExec(const std::string& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) return -1;
+    sqlite3_busy_timeout(db, 50);
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return rc;
+}
+
 TEST(PreferenceStore, ReadsAfterTheFirstComeFromMemory) {
     TempDir dir;
     const std::string path = dir.File("prefs.db");
-    PreferenceStore store(path);
-    store.Set("written", "ours");
+    { PreferenceStore(path).Set("written", "ours"); }
     RawExec(path, "INSERT INTO prefs VALUES('seen', 'first'), ('absent', 'later')");
-    EXPECT_EQ(store.Get("seen"), "first");  // first read goes to the file
-    RawExec(path, "UPDATE prefs SET value = 'changed' WHERE key IN ('seen', 'written')");
-    EXPECT_EQ(store.Get("seen"), "first");
-    EXPECT_EQ(store.Get("written"), "ours");
-    // Writes and removals keep the cache in step with the file.
-    store.Set("seen", "second");
-    EXPECT_EQ(store.Get("seen"), "second");
+    {
+        PreferenceStore store(path);
+        EXPECT_EQ(store.Get("seen"), "first");  // first read goes to the file
+        EXPECT_EQ(store.Get("written"), "ours");
+        // While the store is open nothing else writes to the file, so the cache cannot go stale.
+        store.Set("written", "again");
+        EXPECT_NE(TryRawExec(path, "UPDATE prefs SET value = 'changed' WHERE key IN ('seen', 'written')"), SQLITE_OK);
+        EXPECT_EQ(store.Get("seen"), "first");
+        EXPECT_EQ(store.Get("written"), "again");
+        // Writes and removals keep the cache in step with the file.
+        store.Set("seen", "second");
+        EXPECT_EQ(store.Get("seen"), "second");
+        store.Remove("absent");
+        EXPECT_FALSE(store.Has("absent"));
+    }
     EXPECT_EQ(RawQuery(path, "SELECT value FROM prefs WHERE key = 'seen'"), "second");
-    store.Remove("seen");
-    EXPECT_FALSE(store.Has("seen"));
+    EXPECT_EQ(RawQuery(path, "SELECT value FROM prefs WHERE key = 'written'"), "again");
+    EXPECT_EQ(RawQuery(path, "SELECT count(*) FROM prefs WHERE key = 'absent'"), "0");
 }
 
 TEST(PreferenceStore, AbsenceIsCachedToo) {
     TempDir dir;
     const std::string path = dir.File("prefs.db");
-    PreferenceStore store(path);
-    EXPECT_FALSE(store.Has("k"));
-    RawExec(path, "INSERT INTO prefs VALUES('k', 'v')");
-    EXPECT_FALSE(store.Has("k"));
-    store.Set("k", "mine");
-    EXPECT_EQ(store.Get("k"), "mine");
+    {
+        PreferenceStore store(path);
+        EXPECT_FALSE(store.Has("k"));
+        EXPECT_FALSE(store.Has("k"));
+        store.Set("k", "mine");
+        EXPECT_EQ(store.Get("k"), "mine");
+        store.Remove("k");
+        EXPECT_FALSE(store.Has("k"));
+    }
+    EXPECT_EQ(RawQuery(path, "SELECT count(*) FROM prefs"), "0");
 }
 
 TEST(PreferenceStore, SetManyWritesEverythingTogether) {
@@ -175,10 +194,13 @@ void ExpectRefused(const std::function<void()>& write) {
 TEST(PreferenceStore, FailedWritesThrowSqliteMessageAndLeaveTheCacheTrue) {
     TempDir dir;
     const std::string path = dir.File("prefs.db");
-    PreferenceStore store(path);
-    store.Set("bad", "stored");
-    store.Set("good", "stored");
+    {
+        PreferenceStore setup(path);
+        setup.Set("bad", "stored");
+        setup.Set("good", "stored");
+    }
     RefuseWritesOf(path, "bad");
+    PreferenceStore store(path);
 
     ExpectRefused([&] { store.Set("bad", "new"); });
     EXPECT_EQ(store.Get("bad"), "stored");
@@ -189,14 +211,14 @@ TEST(PreferenceStore, FailedWritesThrowSqliteMessageAndLeaveTheCacheTrue) {
     ExpectRefused([&] { store.SetMany({{"good", "new"}, {"fresh", "new"}, {"bad", "new"}}); });
     EXPECT_EQ(store.Get("good"), "stored");
     EXPECT_FALSE(store.Has("fresh"));
-    EXPECT_EQ(RawQuery(path, "SELECT count(*) FROM prefs"), "2");
+    EXPECT_EQ(store.Keys(), (std::vector<std::string>{"bad", "good"}));  // Keys() asks the database
     store.SetMany({{"good", "later"}, {"fresh", "later"}});
-    EXPECT_EQ(RawQuery(path, "SELECT value FROM prefs WHERE key = 'fresh'"), "later");
+    EXPECT_EQ(store.Keys(), (std::vector<std::string>{"bad", "fresh", "good"}));
 
     ExpectRefused([&] { store.MoveAside("bad"); });
     EXPECT_EQ(store.Get("bad"), "stored");
     EXPECT_FALSE(store.Has("bad.corrupt"));
-    EXPECT_EQ(RawQuery(path, "SELECT count(*) FROM prefs WHERE key = 'bad.corrupt'"), "0");
+    EXPECT_EQ(store.Keys(), (std::vector<std::string>{"bad", "fresh", "good"}));
 }
 
 TEST(PreferenceStore, MoveAsideKeepsTheValueUnderAFreeKey) {

@@ -191,6 +191,32 @@ INSTANTIATE_TEST_SUITE_P(
                      "Configs/booster_config: boosters has no entry with the id \"shield_time\""},
         BadTableCase{R"({"boosters":[{"name":"N"}]})", "Configs/booster_config: boosters[0].id is missing"}));
 
+// Values beyond what the world can use (a float holds at most about 3.4e38; a shield of days, more than
+// all dots becoming coins) are refused when the table is read, not met in play.
+INSTANTIATE_TEST_SUITE_P(
+    OutOfRange, BadBoosterTables,
+    ::testing::Values(
+        BadTableCase{Table(Entry("shield_time", R"([{"cost":0,"value":1e308}])")),
+                     "Configs/booster_config: boosters[0].levels[0].value must be a number from 0.0 to 3600.0, not 1e+308"},
+        BadTableCase{Table(Entry("shield_time", R"([{"cost":0,"value":-1}])")),
+                     "Configs/booster_config: boosters[0].levels[0].value must be a number from 0.0 to 3600.0, not -1.0"},
+        BadTableCase{R"({"boosters":[)" + Entry("shield_time", R"([{"cost":0,"value":1}])") + "," +
+                         Entry("coin_bonus", R"([{"cost":0,"value":1}])") + "," +
+                         Entry("coin_addicted", R"([{"cost":0,"value":5},{"cost":9,"value":100.5}])") + "]}",
+                     "Configs/booster_config: boosters[2].levels[1].value must be a number from 0.0 to 100.0, not 100.5"},
+        BadTableCase{R"({"boosters":[)" + Entry("shield_time", R"([{"cost":0,"value":1}])") + "," +
+                         Entry("coin_bonus", R"([{"cost":0,"value":1e7}])") + "," +
+                         Entry("coin_addicted", R"([{"cost":0,"value":5}])") + "]}",
+                     "Configs/booster_config: boosters[1].levels[0].value must be a number from 0.0 to 1000000.0, not 10000000.0"}));
+
+TEST(BoosterTables, TheLimitsThemselvesAreAccepted) {
+    const std::string text = R"({"boosters":[)" + Entry("shield_time", R"([{"cost":0,"value":3600}])") + "," +
+                             Entry("coin_bonus", R"([{"cost":0,"value":1000000}])") + "," +
+                             Entry("coin_addicted", R"([{"cost":0,"value":0},{"cost":1,"value":100}])") + "]}";
+    const BoosterManagerConfig config = ParseBoosterConfig(text, "Configs/booster_config");
+    EXPECT_EQ(config.Find(Booster::CoinAddicted)->levels[1].value, 100.0);
+}
+
 TEST(DescriptionFormat, ReplacesEveryPlaceholderAndKeepsEscapedBraces) {
     EXPECT_EQ(FormatDescription("{0}s", 3), "3s");
     EXPECT_EQ(FormatDescription("{0} and {0}", 0.25), "0.25 and 0.25");

@@ -134,11 +134,31 @@ TEST(ChestManager, TheFreeChestCooldownIsStoredAndNotified) {
     EXPECT_LE(rig.chests().GetRemainingTimeFreeChest(), 0);
 }
 
-TEST(ChestManager, AStoredTimeInTheFutureCountsAsNow) {
-    Engine::LogCapture log;
-    Rig rig(std::to_string(kT0 + 5 * 365 * Testing::kDay));
-    EXPECT_EQ(rig.chests().GetRemainingTimeFreeChest(), 7200);
-    EXPECT_EQ(rig.services->Stored("last_free_chest_time"), "1700000000");
+// A time in the future (the clock was set back) stays as stored: the chest waits for it, and putting the
+// clock right brings the schedule back, so moving the clock back and forth never gives a second chest.
+TEST(ChestManager, SettingTheClockBackAndForthNeverGivesASecondFreeChest) {
+    constexpr std::int64_t kDay = Testing::kDay;
+    for (const std::int64_t back : {Testing::kHour, kDay, 5 * 365 * kDay}) {
+        SCOPED_TRACE(back);
+        Testing::TempDir dir;
+        const std::string path = dir.File("prefs.db");
+        std::int64_t duration = 0;
+        {
+            MetaServices taken(path, kT0);
+            ASSERT_TRUE(Testing::Ready(taken.chests->Initialize()));
+            taken.chests->ReceiveFreeChest();
+            duration = taken.chests->GetConfig().freeChestDuration;
+        }
+        {
+            MetaServices early(path, kT0 - back);
+            ASSERT_TRUE(Testing::Ready(early.chests->Initialize()));
+            EXPECT_EQ(early.chests->GetRemainingTimeFreeChest(), duration + back);
+            EXPECT_EQ(early.Stored("last_free_chest_time"), "1700000000");
+        }
+        MetaServices right(path, kT0 + 60);
+        ASSERT_TRUE(Testing::Ready(right.chests->Initialize()));
+        EXPECT_EQ(right.chests->GetRemainingTimeFreeChest(), duration - 60);
+    }
 }
 
 TEST(ChestManager, SecondsBeyond2038AreRead) {

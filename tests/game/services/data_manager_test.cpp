@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
+
 #include "engine/log/log.h"
 #include "game/services/booster_data.h"
 #include "game/services/default_data_manager.h"
 #include "game/services/skin.h"
+#include "game/services/skin_data.h"
 #include "game/services/store_data.h"
 #include "tests/game/services/services_test_support.h"
 
@@ -98,6 +101,81 @@ TEST_F(DataManagerTest, BadFieldKeepsItsDefaultAndTheRestOfTheRecord) {
     EXPECT_TRUE(log.Contains("unreadable balances"));
     // The text is not moved aside: the readable balances are still there after a restart.
     EXPECT_TRUE(data.Store().Has(StoreData::Key));
+}
+
+// What could not be read is not lost with the first save: the whole original text is copied aside.
+TEST_F(DataManagerTest, ARecordReadInPartKeepsACopyOfItsTextBeforeItIsOverwritten) {
+    const std::string original = R"({"balances":{"coin":1200,"gem":"lots"}})";
+    data.Store().Set(StoreData::Key, original);
+    data.Store().Set("store_manager.corrupt", "an older one");
+    Engine::LogCapture log;
+    StoreData read = data.Get(StoreData::Key, StoreData{});
+    EXPECT_EQ(data.Store().Get("store_manager.corrupt.2"), original);
+    EXPECT_EQ(data.Store().Get("store_manager.corrupt"), "an older one");
+    read.balances.emplace_back("coin_pack_0", 1);
+    data.Set(StoreData::Key, read);
+    EXPECT_EQ(data.Store().Get("store_manager.corrupt.2"), original);
+
+    // A record read whole makes no copy.
+    data.Store().Set("skin_data", R"({"currentSkin":2,"ownedSkins":[0,2]})");
+    const std::vector<std::string> keys = data.Store().Keys();
+    data.Get("skin_data", SkinData{});
+    EXPECT_EQ(data.Store().Keys(), keys);
+}
+
+// A write the store refuses (here a trigger switched on through the store itself) stays pending, answers
+// reads, and lands with the next write once the store takes writes again.
+TEST(DataManagerRetry, ARefusedWriteIsTriedAgainAtTheNextSave) {
+    Testing::TempDir dir;
+    const std::string path = dir.File("prefs.db");
+    { DefaultDataManager(path).SetText("coins", "1"); }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TRIGGER refuse BEFORE UPDATE ON prefs WHEN NEW.key = 'coins' AND "
+                           "(SELECT value FROM prefs WHERE key = 'refuse') = 'yes' "
+                           "BEGIN SELECT RAISE(ABORT, 'refused by test'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    DefaultDataManager data(path);
+    data.Store().Set("refuse", "yes");
+    {
+        Engine::LogCapture log;
+        data.SetText("coins", "2");
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+        data.SetText("stars", "3");  // tried together, refused together
+    }
+    EXPECT_EQ(data.PendingWrites(), 2u);
+    EXPECT_EQ(data.GetText("coins"), "2");
+    EXPECT_EQ(data.Store().Get("coins"), "1");
+
+    data.Store().Set("refuse", "no");
+    data.SetText("level", "4");
+    EXPECT_EQ(data.PendingWrites(), 0u);
+    EXPECT_EQ(data.Store().Get("coins"), "2");
+    EXPECT_EQ(data.Store().Get("stars"), "3");
+    EXPECT_EQ(data.Store().Get("level"), "4");
+}
+
+// Writes inside a transaction are held until the outermost one ends, and then land in one batch.
+TEST_F(DataManagerTest, TransactionsHoldTheirWritesUntilTheOutermostEnds) {
+    {
+        Ovra::DataTransaction outer(data);
+        data.SetText("a", "1");
+        {
+            Ovra::DataTransaction inner(data);
+            data.SetText("b", "2");
+            data.SetText("a", "3");
+        }
+        EXPECT_FALSE(data.Store().Has("a"));
+        EXPECT_EQ(data.GetText("a"), "3");
+        EXPECT_EQ(data.PendingWrites(), 2u);
+    }
+    EXPECT_EQ(data.PendingWrites(), 0u);
+    EXPECT_EQ(data.Store().Get("a"), "3");
+    EXPECT_EQ(data.Store().Get("b"), "2");
 }
 
 TEST_F(DataManagerTest, BoosterRecordIsKeyedByMemberNames) {

@@ -118,16 +118,37 @@ TEST(EnergyManager, TheClosedFormRefillMatchesTheStepwiseCount) {
     }
 }
 
-TEST(EnergyManager, AStartInTheFutureCountsAsNow) {
-    // The clock was set back ten years after the period started.
-    const std::int64_t future = kT0 + 10 * 365 * Testing::kDay;
-    Rig rig(EnergyText(0, future));
-    EXPECT_EQ(rig.energy->GetRemainingTime(), rig.D());
-    rig.energy->CheckRefillWhenStart();
-    EXPECT_EQ(rig.Stored("energy_manager"), EnergyText(0, kT0));
-    rig.clock->seconds = kT0 + rig.D() + 1;
-    rig.energy->CheckRefillWhenStart();
-    EXPECT_EQ(rig.energy->GetEnergy(), 1);
+// A period that starts in the future (the clock was set back) stays as stored: the unit waits for it, and
+// putting the clock right restores the schedule, so back and forth never gives energy early.
+TEST(EnergyManager, SettingTheClockBackAndForthNeverGivesEnergyEarly) {
+    for (const std::int64_t back : {Testing::kHour, Testing::kDay, 10 * 365 * Testing::kDay}) {
+        SCOPED_TRACE(back);
+        Testing::TempDir dir;
+        const std::string path = dir.File("prefs.db");
+        std::int64_t duration = 0;
+        {
+            Rig spent(std::nullopt, path);
+            spent.energy->AddEnergy(-1);
+            duration = spent.D();
+        }
+        const struct {
+            std::int64_t now;
+            int energy;
+            std::int64_t remaining;
+        } steps[] = {
+            {kT0 - back, 0, duration + back},  // set back: only later
+            {kT0 + duration - 10, 0, 10},      // put right: as scheduled
+            {kT0 + duration + 1, 1, 0},
+        };
+        for (const auto& step : steps) {
+            Rig rig(std::nullopt, path);
+            rig.clock->seconds = step.now;
+            rig.energy->CheckRefillWhenStart();
+            EXPECT_EQ(rig.energy->GetEnergy(), step.energy) << step.now;
+            EXPECT_EQ(rig.energy->GetRemainingTime(), step.remaining) << step.now;
+            if (step.energy == 0) EXPECT_EQ(rig.Stored("energy_manager"), EnergyText(0, kT0));
+        }
+    }
 }
 
 TEST(EnergyManager, SecondsBeyond2038AreStoredAsTheirDigits) {

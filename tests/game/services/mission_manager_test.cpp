@@ -187,25 +187,54 @@ INSTANTIATE_TEST_SUITE_P(
         DayCase{"a_week_later", kT0 + 7 * kDay, 0, true}),
     [](const ::testing::TestParamInfo<DayCase>& info) { return std::string(info.param.name); });
 
-TEST(MissionManager, ADayInTheFutureCountsAsToday) {
-    Testing::TempDir dir;
-    const std::string path = dir.File("prefs.db");
+// A stored day after today (the clock was set back) stays as stored: the mission stays, and putting the
+// clock right the same day keeps it, so back and forth never draws a second mission on one day.
+TEST(MissionManager, SettingTheClockBackAndForthNeverDrawsASecondMissionOnOneDay) {
+    for (const std::int64_t back : {kHour, kDay, 3 * kDay, 365 * kDay}) {
+        SCOPED_TRACE(back);
+        Testing::TempDir dir;
+        const std::string path = dir.File("prefs.db");
+        std::vector<std::string> drawn;
+        {
+            Rig first(kT0, 0, path);
+            ASSERT_TRUE(Testing::Ready(first.start));
+            drawn = first.Names();
+        }
+        for (const std::int64_t now : {kT0 - back, kT0 + kHour}) {
+            Rig rig(now, 0, path, {0, 0, 0});
+            ASSERT_TRUE(Testing::Ready(rig.start));
+            EXPECT_EQ(rig.Names(), drawn) << now;
+            EXPECT_EQ(rig.services->Stored("last_mission_date"), std::to_string(kMidnight)) << now;
+        }
+        // The next day brings the next mission.
+        Rig next(kT0 + kDay, 0, path, {0, 0, 0});
+        ASSERT_TRUE(Testing::Ready(next.start));
+        EXPECT_EQ(next.Names()[0], "Complete 3 levels");
+        EXPECT_EQ(next.services->Stored("last_mission_date"), std::to_string(kMidnight + kDay));
+    }
+}
+
+// Without a readable date nothing says which day the stored mission is of: a new one is drawn and today
+// is stored, so the mission never stays frozen.
+TEST(MissionManager, AMissingOrUnreadableDateWithAStoredMissionDrawsANewOne) {
+    std::string mission;
     {
-        Rig first(kT0, 0, path);
+        Rig first(kT0);
         ASSERT_TRUE(Testing::Ready(first.start));
+        mission = *first.services->Stored("current_mission");
     }
-    {
-        // The clock was set back three days: the mission stays, its day becomes today.
+    for (const std::optional<std::string> date :
+         {std::optional<std::string>(), std::optional<std::string>("\"today\""), std::optional<std::string>("1.5"),
+          std::optional<std::string>("{}")}) {
+        SCOPED_TRACE(date.value_or("(none)"));
         Engine::LogCapture log;
-        Rig back(kT0 - 3 * kDay, 0, path, {0, 0, 0});
-        ASSERT_TRUE(Testing::Ready(back.start));
-        EXPECT_EQ(back.Names()[0], "Open a chest");
-        EXPECT_EQ(back.services->Stored("last_mission_date"), std::to_string(kMidnight - 3 * kDay));
+        std::map<std::string, std::string> stored{{"current_mission", mission}};
+        if (date) stored["last_mission_date"] = *date;
+        Rig rig(kT0 + kHour, 0, ":memory:", {0, 0, 0}, kFourTasks, stored);
+        ASSERT_TRUE(Testing::Ready(rig.start));
+        EXPECT_EQ(rig.Names()[0], "Complete 3 levels");
+        EXPECT_EQ(rig.services->Stored("last_mission_date"), std::to_string(kMidnight));
     }
-    // So the next day brings the next mission, not the day after the stored one.
-    Rig next(kT0 - 2 * kDay, 0, path, {0, 0, 0});
-    ASSERT_TRUE(Testing::Ready(next.start));
-    EXPECT_EQ(next.Names()[0], "Complete 3 levels");
 }
 
 TEST(MissionManager, ThreeConfiguredTasksAllTakePartInADrawnOrder) {

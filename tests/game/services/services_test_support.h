@@ -71,6 +71,67 @@ public:
     std::vector<std::pair<std::string, std::string>> writes;
 };
 
+// A data service whose process "dies" at its Nth write: write N and every later one are lost, as when the
+// game is killed just before it. A write is one SetText outside a transaction, or one whole transaction
+// (stored together at its end, as the real store does). `stored` is what a new process would find.
+class DyingDataManager final : public Ovra::IDataManager {
+public:
+    explicit DyingDataManager(std::map<std::string, std::string> texts = {}, std::size_t dieAtWrite = 0)
+        : stored(std::move(texts)), live(stored), dieAtWrite(dieAtWrite) {}
+
+    std::optional<std::string> GetText(std::string_view key) override {
+        const auto found = live.find(std::string(key));
+        if (found == live.end() || found->second.empty()) return std::nullopt;
+        return found->second;
+    }
+    void SetText(std::string_view key, std::string_view text) override {
+        live[std::string(key)] = std::string(text);
+        held.emplace_back(std::string(key), std::string(text));
+        if (depth == 0) Write();
+    }
+    std::string KeepAside(std::string_view key) override {
+        const auto found = live.find(std::string(key));
+        if (found == live.end()) return "";
+        const std::string aside = std::string(key) + ".corrupt";
+        const std::string text = found->second;
+        live.erase(found);
+        live[aside] = text;
+        held.emplace_back(aside, text);
+        held.emplace_back(std::string(key), std::nullopt);
+        if (depth == 0) Write();
+        return aside;
+    }
+    void BeginTransaction() override { ++depth; }
+    void CommitTransaction() override {
+        if (--depth == 0 && !held.empty()) Write();
+    }
+    Engine::Task<bool> Initialize() override { return Engine::FromResult(true); }
+    void Destroy() override {}
+
+    std::map<std::string, std::string> stored;
+    std::map<std::string, std::string> live;
+    std::size_t dieAtWrite;  // 0: never
+    std::size_t writes = 0;  // attempted, the lost ones included
+
+private:
+    void Write() {
+        ++writes;
+        if (dieAtWrite == 0 || writes < dieAtWrite) {
+            for (const auto& [key, text] : held) {
+                if (text) {
+                    stored[key] = *text;
+                } else {
+                    stored.erase(key);
+                }
+            }
+        }
+        held.clear();
+    }
+
+    std::vector<std::pair<std::string, std::optional<std::string>>> held;
+    int depth = 0;
+};
+
 class FakeRemoteConfigManager final : public Ovra::IRemoteConfigManager {
 public:
     using Value = std::variant<std::int64_t, std::string>;

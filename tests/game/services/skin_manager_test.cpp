@@ -165,7 +165,11 @@ INSTANTIATE_TEST_SUITE_P(
                          "Configs/skin_config: skins[0].boosters is missing"},
         BadSkinTableCase{R"({"skins":[{"id":"rabbit","name":"R","cost":0,"boosters":[]}]})",
                          "Configs/skin_config: skins has no entry with the id \"skeleton\""},
-        BadSkinTableCase{R"({"skin":[]})", "Configs/skin_config: skins is missing"}));
+        BadSkinTableCase{R"({"skin":[]})", "Configs/skin_config: skins is missing"},
+        BadSkinTableCase{R"({"skins":[{"id":"rabbit","name":"R","cost":0,"boosters":[{"id":"shield_time","value":1e308}]}]})",
+                         "Configs/skin_config: skins[0].boosters[0].value must be a number from -3600.0 to 3600.0, not 1e+308"},
+        BadSkinTableCase{R"({"skins":[{"id":"rabbit","name":"R","cost":0,"boosters":[{"id":"coin_addicted","value":-101}]}]})",
+                         "Configs/skin_config: skins[0].boosters[0].value must be a number from -100.0 to 100.0, not -101.0"}));
 
 }  // namespace
 }  // namespace Ruskel

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <stdexcept>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/tasks/task_completion_source.h"
 #include "framework/observer_handle.h"
 #include "game/services/default_store_manager.h"
+#include "game/services/store_item.h"
 #include "game/services/store_item_id.h"
 #include "tests/game/services/services_test_support.h"
 
@@ -153,6 +155,26 @@ TEST_F(StoreTest, UnreadableRecordIsKeptAsideAndStartsEmpty) {
     EXPECT_EQ(store->GetBalance("coin"), 0);
     EXPECT_EQ(data->Text("store_manager.corrupt"), R"({"balances":)");
     EXPECT_TRUE(log.Contains("store_manager"));
+}
+
+// An id JSON cannot hold never enters the balances: it would make every later save fail.
+TEST_F(StoreTest, ABalanceIdThatCannotBeStoredIsRefusedAndLaterSavesWork) {
+    Start();
+    store->AddBalance("coin", 5);
+    const std::string saved = data->Text("store_manager");
+    EXPECT_THROW(store->AddBalance("gem\xff", 1), std::invalid_argument);
+    EXPECT_EQ(store->GetBalance("gem\xff"), 0);
+    EXPECT_EQ(data->Text("store_manager"), saved);
+    store->AddBalance("coin", 1);
+    EXPECT_EQ(data->Text("store_manager"), R"({"balances":{"coin":6}})");
+
+    Engine::LogCapture log;
+    auto bad = std::make_shared<StoreItem>("bad_pack");
+    bad->AddGain("coin", 10).AddGain("\xfe", 1);
+    EXPECT_FALSE(store->RegisterItem(bad));
+    EXPECT_FALSE(store->RegisterItem(std::make_shared<StoreItem>("\xc3")));
+    EXPECT_EQ(store->GetItem("bad_pack"), nullptr);
+    EXPECT_EQ(store->GetBalance("coin"), 6);
 }
 
 TEST_F(StoreTest, SpendingBelowZeroReportsTheNewBalanceAndAmount) {
