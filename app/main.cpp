@@ -7,25 +7,54 @@
 #include "framework/native/plugin_manager.h"
 #include "game/services/default_data_manager.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <system_error>
 
 // Opens the game window and runs the frame loop. The game's own start-up scene is not written yet, so
 // the window shows an empty scene.
-//   --quit-after-frames=N   quit by itself after N frames (smoke tests)
+//   --quit-after-frames=N   quit by itself after N frames (smoke tests; N a whole number of at least 1)
+//   --help                  the usage line
+namespace {
+
+constexpr const char* kUsage = "usage: ruskel [--quit-after-frames=N] [--help]\n";
+
+int Usage(const std::string& problem) {
+    std::fprintf(stderr, "ruskel: %s\n%s", problem.c_str(), kUsage);
+    return 2;
+}
+
+// A whole number of decimal digits only (no sign, no spaces), at least 1 and within long.
+bool ParseFrameCount(std::string_view text, long& value) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    long number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || number < 1) return false;
+    value = number;
+    return true;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     long quitAfterFrames = 0;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg(argv[i]);
         constexpr std::string_view kQuitAfter = "--quit-after-frames=";
-        if (arg.starts_with(kQuitAfter)) {
-            quitAfterFrames = std::strtol(argv[i] + kQuitAfter.size(), nullptr, 10);
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else if (arg.starts_with(kQuitAfter)) {
+            if (!ParseFrameCount(arg.substr(kQuitAfter.size()), quitAfterFrames))
+                return Usage("--quit-after-frames needs a whole number of at least 1, not \"" +
+                             std::string(arg.substr(kQuitAfter.size())) + "\"");
         } else {
-            std::fprintf(stderr, "ruskel: unknown option %s\n", argv[i]);
-            return 2;
+            return Usage("unknown option " + std::string(arg));
         }
     }
     try {

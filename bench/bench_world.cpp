@@ -6,6 +6,12 @@
 //                             step between two builds as in play (aim: under 2 ms).
 //   BM_ReplaySolutions        replaying every level's recorded solutions headlessly, each a fresh run;
 //                             "sim_per_wall" is simulated seconds per wall second (aim: above 1000).
+// and on the largest level the loader accepts (LevelFile::kMaxSize square, generated):
+//   BM_LargestAcceptedWalls   a level of nothing but walls (one box each): loading and building it, then
+//                             tearing it all down again; the time is the teardown, "build_ms" the build
+//                             (both must grow linearly with the number of cells).
+//   BM_FixedStepLargestAccepted  one fixed step of a large maze (walls on every other cell of every
+//                             other row, the character dashing round), and the bare Box2D ratio as above.
 #include <benchmark/benchmark.h>
 
 #include <box2d/box2d.h>
@@ -76,6 +82,32 @@ std::optional<Level> LargestLevel() {
     for (Level& level : ShippedLevels())
         if (!largest || cells(level) > cells(*largest)) largest = std::move(level);
     return largest;
+}
+
+// A generated level of kMaxSize x kMaxSize cells: all walls but the start (`maze` false), or a maze of
+// corridors with walls on every other cell of every other row, a coin in each corridor cell of the
+// first column and the exit in the far corner (`maze` true).
+Level GeneratedLevel(bool maze) {
+    const int n = LevelFile::kMaxSize;
+    std::vector<std::string> rows;
+    for (int r = 0; r < n; ++r) {
+        std::string row;
+        for (int c = 0; c < n; ++c) {
+            const bool border = r == 0 || c == 0 || r == n - 1 || c == n - 1;
+            std::string token = "#";
+            if (maze && !border) token = (r % 2 == 0 && c % 2 == 0) ? "#" : (c == 1 ? "c" : ".");
+            if (r == n - 2 && c == 1) token = "S";
+            if (maze && r == 1 && c == n - 2) token = "E";
+            if (!maze && r == n - 2 && c == 2) token = ".";
+            row += (c ? " " : "") + token;
+        }
+        rows.push_back(std::move(row));
+    }
+    std::string text = "{\"layers\": [{\"tileset\": \"tileset\", \"rows\": [";
+    for (std::size_t i = 0; i < rows.size(); ++i) text += (i ? ",\"" : "\"") + rows[i] + "\"";
+    text += "]}]}";
+    const std::string name = maze ? "LargestMaze.json" : "LargestWalls.json";
+    return {name, text, LevelFile::Parse(text, name)};
 }
 
 // Keeps the character dashing around: right, up, left, down, whenever the controller asks.
@@ -198,8 +230,7 @@ double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).coun
 
 // The iteration's time is the world's fixed step (physics plus the five activities); the frame's other
 // work (particles, trails) and the mirror run untimed.
-void BM_FixedStepVsBareBox2D(benchmark::State& state) {
-    const std::optional<Level> level = LargestLevel();
+void FixedStepVsBareBox2D(benchmark::State& state, const std::optional<Level>& level) {
     if (!level) {
         state.SkipWithError("no shipped level");
         return;
@@ -239,7 +270,39 @@ void BM_FixedStepVsBareBox2D(benchmark::State& state) {
     state.counters["entities"] = static_cast<double>(world.Entities().size());
     state.SetLabel(level->name);
 }
+
+void BM_FixedStepVsBareBox2D(benchmark::State& state) { FixedStepVsBareBox2D(state, LargestLevel()); }
 BENCHMARK(BM_FixedStepVsBareBox2D)->UseManualTime();
+
+void BM_FixedStepLargestAccepted(benchmark::State& state) { FixedStepVsBareBox2D(state, GeneratedLevel(true)); }
+BENCHMARK(BM_FixedStepLargestAccepted)->UseManualTime();
+
+void BM_LargestAcceptedWalls(benchmark::State& state) {
+    const Level level = GeneratedLevel(false);
+    Clock::duration buildTime{};
+    double fixtures = 0;
+    for (auto _ : state) {
+        auto scene = std::make_unique<WorldScene>();
+        const auto t0 = Clock::now();
+        if (!scene->Build(level)) {
+            state.SkipWithError("the level does not build");
+            return;
+        }
+        scene->runtime->RunFrame(kStep);  // the shapes reach the world
+        const auto t1 = Clock::now();
+        fixtures = 0;
+        for (const b2Body* body = scene->stage->Physics().Impl().World().GetBodyList(); body; body = body->GetNext())
+            for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) ++fixtures;
+        scene.reset();
+        const auto t2 = Clock::now();
+        buildTime += t1 - t0;
+        state.SetIterationTime(Seconds(t2 - t1));
+    }
+    state.counters["build_ms"] = Seconds(buildTime) * 1e3 / static_cast<double>(state.iterations());
+    state.counters["fixtures"] = fixtures;
+    state.SetLabel(level.name);
+}
+BENCHMARK(BM_LargestAcceptedWalls)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_BuildLargestLevel(benchmark::State& state) {
     const std::optional<Level> level = LargestLevel();

@@ -173,8 +173,11 @@ void Collider2D::CreateFixtures() {
 }
 
 void Collider2D::DestroyFixtures() {
+    // Newest first: Box2D keeps a body's fixtures in a list with the newest at its head and searches it
+    // for the one to destroy, so this order finds each at once (the creation order made a collider of
+    // n shapes, a tile layer, take n * n / 2 steps).
     if (link_ && link_->body)
-        for (b2Fixture* f : fixtures_) link_->body->DestroyFixture(f);  // touching contacts end (recorded)
+        for (auto f = fixtures_.rbegin(); f != fixtures_.rend(); ++f) link_->body->DestroyFixture(*f);  // touching contacts end (recorded)
     fixtures_.clear();
 }
 
@@ -287,6 +290,13 @@ Bounds2D Collider2D::Bounds() const {
         for (int child = 0; child < shape.GetChildCount(); ++child) {
             b2AABB part;
             shape.ComputeAABB(&part, xf, child);
+            if (shape.GetType() != b2Shape::e_circle) {
+                // Box2D widens polygons and edges by its skin (m_radius); the bounds are the shape as
+                // built, so that a patroller stops flush against what it meets.
+                const b2Vec2 skin(shape.m_radius, shape.m_radius);
+                part.lowerBound += skin;
+                part.upperBound -= skin;
+            }
             if (any) {
                 box.Combine(part);
             } else {

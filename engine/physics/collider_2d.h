@@ -56,8 +56,8 @@ public:
     float Restitution() const { return restitution_; }
     void SetRestitution(float restitution);
 
-    // The world box around the current shapes at the transform's current pose. Box2D keeps a skin of
-    // 0.01 around polygons, which these bounds include (a 1 x 1 box reads 1.02 x 1.02); circles have none.
+    // The world box around the current shapes at the transform's current pose, as the shapes were built:
+    // without the skin of 0.01 that Box2D keeps around polygons (a 1 x 1 box reads 1 x 1).
     Bounds2D Bounds() const;
 
     // The Rigidbody2D this collider is attached to; nullptr for a collider with its own static body.

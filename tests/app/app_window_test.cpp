@@ -46,6 +46,23 @@ TEST(App, WithoutDisplayFailsWithAClearMessage) {
     EXPECT_NE(run.output.find("cannot open a window"), std::string::npos) << run.output;
 }
 
+// Options are checked before anything opens: a bad number is refused with the usage line at once (it
+// used to be read as 0, and the program then ran for ever).
+TEST(App, BadOptionsAreRefusedWithTheUsageLine) {
+    auto program = ProgramDir() / "ruskel";
+    for (const char* option : {"--quit-after-frames=abc", "--quit-after-frames=-5", "--quit-after-frames=0",
+                               "--quit-after-frames=", "--quit-after-frames=12x", "--quit-after-frames=99999999999999999999",
+                               "--quit-after-frames= 7", "--frames"}) {
+        SCOPED_TRACE(option);
+        CommandResult run = RunCommand("env -u DISPLAY '" + program.string() + "' '" + option + "' 2>&1");
+        EXPECT_EQ(run.exitCode, 2) << run.output;
+        EXPECT_NE(run.output.find("usage: ruskel"), std::string::npos) << run.output;
+    }
+    CommandResult help = RunCommand("env -u DISPLAY '" + program.string() + "' --help 2>&1");
+    EXPECT_EQ(help.exitCode, 0) << help.output;
+    EXPECT_EQ(help.output.rfind("usage: ruskel", 0), 0u) << help.output;
+}
+
 // With a display (the test command starts Xvfb) the game opens its window, runs frames and quits cleanly.
 TEST(App, OpensItsWindowAndQuitsCleanly) {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no DISPLAY";

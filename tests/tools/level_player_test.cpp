@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/resources.h"
 #include "engine/render/image.h"
 #include "tests/support/temp_dir.h"
 
@@ -93,6 +94,84 @@ TEST(LevelPlayer, HeadlessExitStatusTellsWhetherTheLevelWasCompleted) {
     EXPECT_EQ(nlohmann::json::parse(missing.output)["outcome"], "error");
     EXPECT_EQ(RunCommand(program + "'" + level.File().string() + "' --swipes LX 2>/dev/null").exitCode, 2);
     EXPECT_EQ(RunCommand(std::string("'") + Program().string() + "' 2>/dev/null").exitCode, 2);
+}
+
+// The one JSON line of a headless run, which must be there whatever went wrong.
+nlohmann::json OneJsonLine(const CommandResult& run) {
+    EXPECT_FALSE(run.output.empty());
+    if (run.output.empty()) return {};
+    EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << "not one line:\n" << run.output;
+    return nlohmann::json::parse(run.output, nullptr, false);
+}
+
+TEST(LevelPlayer, HeadlessAlwaysPrintsItsLineWithTheErrorWhenNothingCanBePlayed) {
+    TempLevel level(kRoom);
+    TempLevel overflow(std::string(kRoom).substr(0, std::string(kRoom).size() - 1) + R"(, "solutions": {"x": 1e400}})");
+    const std::string program = "'" + Program().string() + "' ";
+    const std::string file = "'" + level.File().string() + "'";
+    const struct {
+        const char* name;
+        std::string arguments;
+        int exitCode;
+        const char* fragment;
+    } cases[] = {
+        {"bad swipes", "--headless " + file + " --swipes LX", 2, "X"},
+        {"no level", "--headless --swipes L", 2, "which level?"},
+        {"seed not a number", "--headless " + file + " --seed abc", 2, "--seed needs a whole number"},
+        {"negative seed", "--headless " + file + " --seed=-1", 2, "--seed needs a whole number"},
+        {"seed too large", "--headless " + file + " --seed 4294967296", 2, "--seed needs a whole number"},
+        {"unknown option", "--headless " + file + " --fast", 2, "unknown option --fast"},
+        {"level number out of range", "--headless 0 --swipes L", 1, "level numbers go from 1 to 999"},
+        {"huge level number", "--headless 99999999999999999999999 --swipes L", 1, "level numbers go from 1 to 999"},
+        {"number out of range in the level", "--headless '" + overflow.File().string() + "' --swipes L", 1, "number overflow"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CommandResult run = RunCommand(program + c.arguments + " 2>/dev/null");
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+        const nlohmann::json json = OneJsonLine(run);
+        ASSERT_TRUE(json.is_object()) << run.output;
+        EXPECT_EQ(json["outcome"], "error");
+        EXPECT_NE(json["error"].get<std::string>().find(c.fragment), std::string::npos) << json["error"];
+    }
+    // The usage line goes to the error stream, next to the JSON line on the output.
+    const CommandResult usage = RunCommand(program + "--headless " + file + " --seed abc 2>&1 >/dev/null");
+    EXPECT_NE(usage.output.find("usage: level_player"), std::string::npos) << usage.output;
+}
+
+TEST(LevelPlayer, ABadPackagedTuningIsAnErrorLineNamingTheAssetAndField) {
+    TempLevel level(kRoom);
+    Engine::Testing::TempDir assets;
+    std::filesystem::create_directories(assets.Path() / "Configs");
+    std::ifstream shipped(Engine::Resources::Root() / "Configs" / "level_tuning.json");
+    nlohmann::json tuning = nlohmann::json::parse(shipped);
+    tuning["characterSpeed"] = 1e30;
+    std::ofstream(assets.Path() / "Configs" / "level_tuning.json") << tuning.dump();
+    const CommandResult run = RunCommand("RUSKEL_ASSETS='" + assets.Path().string() + "' '" + Program().string() +
+                                         "' --headless '" + level.File().string() + "' --swipes L 2>/dev/null");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    const nlohmann::json json = OneJsonLine(run);
+    ASSERT_TRUE(json.is_object()) << run.output;
+    EXPECT_EQ(json["outcome"], "error");
+    const std::string error = json["error"];
+    EXPECT_NE(error.find("Configs/level_tuning"), std::string::npos) << error;
+    EXPECT_NE(error.find("characterSpeed"), std::string::npos) << error;
+    EXPECT_EQ(json["swipes"].size(), 1u);
+}
+
+TEST(LevelPlayer, BadNumbersAreRefusedWithTheUsageLineAndHelpAnswers) {
+    TempLevel level(kRoom);
+    const std::string program = "env -u DISPLAY '" + Program().string() + "' ";
+    for (const char* option : {"--quit-after-frames=abc", "--quit-after-frames=-3", "--quit-after-frames 0",
+                               "--quit-after-frames=1e3", "--seed x"}) {
+        SCOPED_TRACE(option);
+        const CommandResult run = RunCommand(program + "'" + level.File().string() + "' " + option + " 2>&1");
+        EXPECT_EQ(run.exitCode, 2) << run.output;
+        EXPECT_NE(run.output.find("usage: level_player"), std::string::npos) << run.output;
+    }
+    const CommandResult help = RunCommand(program + "--help 2>&1");
+    EXPECT_EQ(help.exitCode, 0) << help.output;
+    EXPECT_EQ(help.output.rfind("usage: level_player", 0), 0u) << help.output;
 }
 
 TEST(LevelPlayer, OpensTheLevelInAWindowAndDrawsIt) {

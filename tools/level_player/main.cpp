@@ -7,18 +7,23 @@
 //   level_player --headless <level file or number> --swipes RURD
 //     Plays the swipes without a window, on real physics, and prints one JSON line: the outcome, coins,
 //     stars, the cell after each swipe and the level events in order (see game/world/replay/replay_driver.h).
-//     Exit status 0 when the level was completed, 3 when not, 1 when the level cannot be read.
+//     Exit status 0 when the level was completed, 3 when not, 1 when the level or the tuning cannot be
+//     read, 2 when the arguments are bad. The JSON line is printed in every case, with the outcome
+//     "error" and the message when nothing could be played.
 //
 // A number N stands for assets/Prefabs/Levels/LevelNNN.json, N as in the file name (1 is Level001).
 // Swipes: L, R, U, D, each made once the character is ready, or with "@seconds" at that time
 // ("R U@1.5 L"). The world's services are fixed: no sound, no boosters, the first skin.
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -56,9 +61,10 @@ constexpr const char* kUsage =
     "                         R restarts, Escape quits\n"
     "  --headless             play --swipes without a window and print one JSON line\n"
     "  --swipes TEXT          the swipes for --headless, e.g. RURD or \"R U@1.5 L\"\n"
-    "  --seed N               seed of the coin chance of dot tiles (default 1)\n"
-    "  --quit-after-frames N  window: quit after N frames\n"
+    "  --seed N               seed of the coin chance of dot tiles, 0 to 4294967295 (default 1)\n"
+    "  --quit-after-frames N  window: quit after N frames (N at least 1)\n"
     "  --screenshot FILE      window: save the last frame as a PNG when quitting after N frames\n"
+    "  --help                 this text\n"
     "A number N plays assets/Prefabs/Levels/LevelNNN.json (1 is Level001).\n";
 
 struct Arguments {
@@ -75,12 +81,34 @@ int Usage(const std::string& problem) {
     return 2;
 }
 
-bool ParseNumber(std::string_view text, long& value) {
-    if (text.empty() || text.size() > 9) return false;
+// A whole number of decimal digits only (no sign, no spaces) from `least` to `most`.
+bool ParseNumber(std::string_view text, std::uint64_t least, std::uint64_t most, std::uint64_t& value) {
+    if (text.empty()) return false;
     for (char c : text)
         if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-    value = std::strtol(std::string(text).c_str(), nullptr, 10);
+    std::uint64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || number < least || number > most) return false;
+    value = number;
     return true;
+}
+
+// Whether the arguments ask for a headless run (so that even bad arguments get their JSON line).
+bool AsksForHeadless(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg(argv[i]);
+        if (arg == "--headless" || arg.starts_with("--headless=")) return true;
+    }
+    return false;
+}
+
+// The JSON line of a headless run that could not play anything.
+void PrintErrorLine(const std::string& level, const std::string& error) {
+    Replay::ReplayResult result;
+    result.level = level;
+    result.error = error;
+    std::printf("%s\n", Replay::ToJson(result).c_str());
+    std::fflush(stdout);
 }
 
 // Answers an error message, or nothing when the arguments are fine.
@@ -103,20 +131,24 @@ std::optional<std::string> ParseArguments(int argc, char** argv, Arguments& args
             std::fputs(kUsage, stdout);
             std::exit(0);
         } else if (arg == "--headless") {
+            if (hasValue) return "--headless takes no value";
             args.headless = true;
         } else if (arg == "--swipes") {
             const auto text = next();
             if (!text) return "--swipes needs the swipes";
             args.swipes = std::string(*text);
-        } else if (arg == "--seed" || arg == "--quit-after-frames") {
+        } else if (arg == "--seed") {
             const auto text = next();
-            long number = 0;
-            if (!text || !ParseNumber(*text, number)) return std::string(arg) + " needs a whole number";
-            if (arg == "--seed") {
-                args.seed = static_cast<std::uint32_t>(number);
-            } else {
-                args.quitAfterFrames = number;
-            }
+            std::uint64_t number = 0;
+            if (!text || !ParseNumber(*text, 0, std::numeric_limits<std::uint32_t>::max(), number))
+                return "--seed needs a whole number from 0 to 4294967295";
+            args.seed = static_cast<std::uint32_t>(number);
+        } else if (arg == "--quit-after-frames") {
+            const auto text = next();
+            std::uint64_t number = 0;
+            if (!text || !ParseNumber(*text, 1, std::numeric_limits<long>::max(), number))
+                return "--quit-after-frames needs a whole number of at least 1";
+            args.quitAfterFrames = static_cast<long>(number);
         } else if (arg == "--screenshot") {
             const auto text = next();
             if (!text || text->empty()) return "--screenshot needs a file name";
@@ -137,8 +169,9 @@ std::optional<std::string> ParseArguments(int argc, char** argv, Arguments& args
 
 // The level file of a path or of a number N (LevelNNN.json of the packaged levels).
 std::optional<std::filesystem::path> LevelFilePath(const std::string& level, std::string& error) {
-    long number = 0;
-    if (ParseNumber(level, number)) {
+    std::uint64_t number = 0;
+    if (ParseNumber(level, 0, std::numeric_limits<std::uint64_t>::max(), number) ||
+        (!level.empty() && level.find_first_not_of("0123456789") == std::string::npos)) {
         if (number < 1 || number > 999) {
             error = "level numbers go from 1 to 999";
             return std::nullopt;
@@ -165,6 +198,7 @@ int RunHeadless(const std::filesystem::path& file, const Arguments& args) {
     try {
         swipes = Replay::ParseSwipes(args.swipes);
     } catch (const Replay::SwipeError& e) {
+        PrintErrorLine(args.level, e.what());
         return Usage(e.what());
     }
     // The report goes to standard output; keep the engine's own lines to real trouble.
@@ -293,15 +327,15 @@ int RunWindow(const std::filesystem::path& file, const Arguments& args) {
 
 int main(int argc, char** argv) {
     Arguments args;
-    if (auto problem = ParseArguments(argc, argv, args)) return Usage(*problem);
+    if (auto problem = ParseArguments(argc, argv, args)) {
+        if (AsksForHeadless(argc, argv)) PrintErrorLine(args.level, *problem);
+        return Usage(*problem);
+    }
     try {
         std::string error;
         const std::optional<std::filesystem::path> file = LevelFilePath(args.level, error);
         if (!file && args.headless) {
-            Replay::ReplayResult result;
-            result.level = args.level;
-            result.error = error;
-            std::printf("%s\n", Replay::ToJson(result).c_str());
+            PrintErrorLine(args.level, error);
             return 1;
         }
         if (!file) {
@@ -310,6 +344,7 @@ int main(int argc, char** argv) {
         }
         return args.headless ? RunHeadless(*file, args) : RunWindow(*file, args);
     } catch (const std::exception& e) {
+        if (args.headless) PrintErrorLine(args.level, e.what());
         std::fprintf(stderr, "level_player: %s\n", e.what());
         return 1;
     }

@@ -1,7 +1,10 @@
 #include "game/world/level/level_file.h"
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
+#include <exception>
+#include <limits>
 #include <filesystem>
 #include <set>
 #include <utility>
@@ -92,6 +95,8 @@ bool IsTileOfSet(std::string_view tileSet, int tileId) {
 }
 
 constexpr int kStartTile = static_cast<int>(TileType::Start);
+// No tile set has a tile id above this.
+constexpr std::int64_t kLargestTileId = 46;
 
 std::string Quote(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
@@ -125,18 +130,40 @@ std::pair<int, int> LineAndColumn(std::string_view text, std::size_t byte) {
     return {line, column};
 }
 
-// The whitespace-separated tokens of one row.
-std::vector<std::string_view> SplitTokens(std::string_view row) {
+// The whitespace-separated tokens of one row; stops after `limit` + 1 tokens (a row that long is refused
+// anyway, and a huge one must not be split whole first).
+std::vector<std::string_view> SplitTokens(std::string_view row, std::size_t limit) {
     std::vector<std::string_view> tokens;
     std::size_t i = 0;
     auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (i < row.size()) {
+    while (i < row.size() && tokens.size() <= limit) {
         while (i < row.size() && isSpace(row[i])) ++i;
         const std::size_t begin = i;
         while (i < row.size() && !isSpace(row[i])) ++i;
         if (i > begin) tokens.push_back(row.substr(begin, i - begin));
     }
     return tokens;
+}
+
+// A JSON whole number as a 64-bit value, without narrowing: nullopt for anything else (a fraction, text,
+// true) and for a whole number beyond the 64-bit signed range.
+std::optional<std::int64_t> WholeNumber(const Json& json) {
+    if (json.is_number_unsigned()) {
+        const auto value = json.get<std::uint64_t>();
+        if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
+        return static_cast<std::int64_t>(value);
+    }
+    if (json.is_number_integer()) return json.get<std::int64_t>();
+    return std::nullopt;
+}
+
+// The message of a nlohmann exception without its "[json.exception.<kind>.<id>] " prefix.
+std::string JsonReason(const std::exception& e) {
+    std::string text = e.what();
+    if (text.starts_with("[json.exception.")) {
+        if (const std::size_t end = text.find("] "); end != std::string::npos) text.erase(0, end + 2);
+    }
+    return text;
 }
 
 enum class TokenFault { None, BadTurn, TurnedEmpty, Unknown };
@@ -201,11 +228,17 @@ public:
         } catch (const Json::parse_error& e) {
             const auto [line, column] = LineAndColumn(text, e.byte);
             Fail({}, "not valid JSON (line " + std::to_string(line) + ", column " + std::to_string(column) + ")");
+        } catch (const Json::exception& e) {
+            // A number out of range (1e400), anywhere in the text, members the loader ignores included.
+            Fail({}, "not valid JSON: " + JsonReason(e));
         }
         if (!root.is_object()) Fail({}, "the file is not a JSON object");
         const auto layers = root.find("layers");
         if (layers == root.end() || !layers->is_array() || layers->empty())
             Fail({}, "\"layers\" must be a non-empty list of layers");
+        if (layers->size() > static_cast<std::size_t>(LevelFile::kMaxLayers))
+            Fail({}, "the level has " + std::to_string(layers->size()) + " layers (at most " +
+                         std::to_string(LevelFile::kMaxLayers) + ")");
 
         LevelFileData data;
         for (std::size_t i = 0; i < layers->size(); ++i) data.layers.push_back(ReadLayer((*layers)[i], static_cast<int>(i) + 1));
@@ -241,6 +274,9 @@ private:
 
         const auto rows = json.find("rows");
         if (rows == json.end() || !rows->is_array() || rows->empty()) Fail(layerPlace, "\"rows\" must be a non-empty list of rows");
+        if (rows->size() > static_cast<std::size_t>(LevelFile::kMaxSize))
+            Fail(layerPlace, "the layer has " + std::to_string(rows->size()) + " rows (a level is at most " +
+                                 std::to_string(LevelFile::kMaxSize) + " rows high)");
         layer.height = static_cast<int>(rows->size());
         std::vector<std::vector<std::string_view>> tokens;
         std::vector<std::string> texts;
@@ -252,8 +288,12 @@ private:
         }
         for (std::size_t r = 0; r < texts.size(); ++r) {
             const int row = static_cast<int>(r) + 1;
-            std::vector<std::string_view> rowTokens = SplitTokens(texts[r]);
+            std::vector<std::string_view> rowTokens = SplitTokens(texts[r], LevelFile::kMaxSize);
             if (rowTokens.empty()) Fail({index, row, 0}, "the row has no tokens");
+            if (rowTokens.size() > static_cast<std::size_t>(LevelFile::kMaxSize))
+                Fail({index, row, LevelFile::kMaxSize + 1},
+                     "the row has more than " + std::to_string(LevelFile::kMaxSize) + " tokens (a level is at most " +
+                         std::to_string(LevelFile::kMaxSize) + " columns wide)");
             if (r == 0) layer.width = static_cast<int>(rowTokens.size());
             if (static_cast<int>(rowTokens.size()) != layer.width) {
                 const int column = std::min(static_cast<int>(rowTokens.size()), layer.width) + 1;
@@ -321,10 +361,11 @@ private:
         }
         auto readIndex = [&](const char* key, int limit) {
             const auto it = json.find(key);
-            if (it == json.end() || !it->is_number_integer() || it->get<long long>() < 1 || it->get<long long>() > limit) {
+            const std::optional<std::int64_t> value = it == json.end() ? std::nullopt : WholeNumber(*it);
+            if (!value || *value < 1 || *value > limit) {
                 Fail(layerPlace, name + ": \"" + key + "\" must be a whole number from 1 to " + std::to_string(limit));
             }
-            return static_cast<int>(it->get<long long>());
+            return static_cast<int>(*value);
         };
         const int row = readIndex("row", layer.height);
         const int column = readIndex("column", layer.width);
@@ -344,7 +385,9 @@ private:
             word = ReadToken(layer.tileSet, token->get<std::string>(), at);
             if (Engine::TileCell::IsEmpty(word)) Fail(at, name + ": the token is empty");
         } else {
-            if (!tile->is_number_integer() || !IsTileOfSet(layer.tileSet, static_cast<int>(tile->get<long long>())))
+            // Range-checked as a 64-bit value before any narrowing (4294967296 is no tile 0).
+            const std::optional<std::int64_t> tileId = WholeNumber(*tile);
+            if (!tileId || *tileId < 0 || *tileId > kLargestTileId || !IsTileOfSet(layer.tileSet, static_cast<int>(*tileId)))
                 Fail(at, name + ": \"tile\" is not a tile id of the tile set " + Quote(layer.tileSet));
             auto flag = [&](const char* key) {
                 const auto it = json.find(key);
@@ -356,7 +399,7 @@ private:
             if (flag("rotate_90")) flags |= Engine::TileCell::kFlagRotate90;
             if (flag("flip_horizontal")) flags |= Engine::TileCell::kFlagFlipHorizontal;
             if (flag("flip_vertical")) flags |= Engine::TileCell::kFlagFlipVertical;
-            word = Engine::TileCell::Make(static_cast<std::uint32_t>(tile->get<long long>()), 0, flags);
+            word = Engine::TileCell::Make(static_cast<std::uint32_t>(*tileId), 0, flags);
         }
         Put(layer, row - 1, column - 1, word, at);
     }
@@ -412,7 +455,16 @@ std::optional<std::uint32_t> TokenWord(std::string_view tileSet, std::string_vie
     return read.word;
 }
 
-LevelFileData Parse(std::string_view text, std::string_view file) { return Reader(std::string(file)).Read(text); }
+LevelFileData Parse(std::string_view text, std::string_view file) {
+    try {
+        return Reader(std::string(file)).Read(text);
+    } catch (const LevelFileError&) {
+        throw;
+    } catch (const std::exception& e) {
+        // Nothing else may leave the loader: whatever went wrong is a fault of this file.
+        throw LevelFileError(std::string(file), 0, 0, 0, "cannot be read: " + JsonReason(e));
+    }
+}
 
 Engine::Object* BuildTemplate(const LevelFileData& data, std::string name) {
     Engine::Object* root = Engine::Object::Create(std::move(name));
@@ -448,6 +500,8 @@ Engine::Object* LoadLevelTemplate(std::string_view path, std::string* error) {
         return BuildTemplate(data, std::filesystem::path(std::string(path)).filename().string());
     } catch (const LevelFileError& e) {
         return fail(e.what());
+    } catch (const std::exception& e) {
+        return fail(file + ": the level cannot be built: " + e.what());
     }
 }
 

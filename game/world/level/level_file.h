@@ -26,6 +26,8 @@
 // - Other top-level members (for instance a recorded solution) are left to their readers; the layer and
 //   cell objects take only the members above.
 // A level holds exactly one start tile.
+// Sizes: at most kMaxSize rows of at most kMaxSize tokens, in at most kMaxLayers layers; a larger level is
+// refused (its teardown, its colliders and its picture are measured up to that size, bench/bench_world).
 //
 // The loader turns every token into a 32-bit cell word (engine/tilemap/tile_cell.h; an empty cell is
 // 0xFFFFFFFF) and builds the level template: an inactive root object carrying a TileLayerGroup and the
@@ -86,6 +88,10 @@ namespace LevelFile {
 inline constexpr std::string_view kMainTileSet = "tileset";
 inline constexpr std::string_view kTeleportTileSet = "teleport_tileset";
 inline constexpr std::string_view kEmptyToken = ".";
+// The largest level: columns and rows.
+inline constexpr int kMaxSize = 256;
+// The most layers a level may have.
+inline constexpr int kMaxLayers = 16;
 
 // One token of a tile set: the text and the tile id within the set (teleporter 3 is id 3 of
 // "teleport_tileset", which the level reads as TileType Teleporter_03).
@@ -108,7 +114,8 @@ std::string_view FindToken(std::string_view tileSet, int tileId);
 // not have or a malformed turn.
 std::optional<std::uint32_t> TokenWord(std::string_view tileSet, std::string_view token);
 
-// Reads a level file's text; `file` names it in errors. Throws LevelFileError.
+// Reads a level file's text; `file` names it in errors. Throws LevelFileError, and nothing else, for every
+// fault of the text (JSON errors of any kind anywhere in it, sizes, tokens, cells).
 LevelFileData Parse(std::string_view text, std::string_view file);
 
 // The level template of the data: an inactive root object named `name` (Object::Destroy it when done;
@@ -117,7 +124,8 @@ Engine::Object* BuildTemplate(const LevelFileData& data, std::string name);
 
 // Loads the level file at the resource path (without extension, ".json" is added) and builds its
 // template. A missing, unreadable or malformed file is logged as an error naming the file (and the
-// layer, row and column of the fault), answers nullptr and, when `error` is given, stores the message.
+// layer, row and column of the fault), answers nullptr and, when `error` is given, stores the message;
+// no exception leaves it.
 Engine::Object* LoadLevelTemplate(std::string_view path, std::string* error = nullptr);
 
 // Registers the tile sets the level layers name (Engine::TileSets), with their pictures and the

@@ -13,6 +13,7 @@
 #include "game/world/entity/physics_utils.h"
 #include "game/world/entity/state_manager.h"
 #include "game/world/entity/updater.h"
+#include "game/world/pickups/gate_occupancy.h"
 
 namespace Ruskel {
 
@@ -36,7 +37,17 @@ bool Blink::IsTriggered() const {
     return state && state->IsTriggered();
 }
 
+bool Blink::IsCharacterInside(float depth) const {
+    const Engine::Collider2D* gate = collider_.Get();
+    return gate && GateOccupancy::CharacterOverlaps(*this, *gate, depth);
+}
+
 void Blink::OnUpdate(float delta) {
+    // Never closed around the character: one put back inside it (a rollback, a revive) opens it.
+    if (isClosed_ && IsCharacterInside(GateOccupancy::kInsideDepth)) {
+        Open();
+        return;
+    }
     if (!isClosed_ || !IsTriggered()) return;
     closedTime_ += delta;
     IEntityManager* manager = EntityManager();
@@ -79,14 +90,21 @@ void Blink::Close() {
 
 void Blink::OnTriggerEnter2D(Engine::Collider2D& other) {
     if (isClosed_ || IsTriggered() || !PhysicsUtils::GetEntity<Character>(other)) return;
+    // Not on the character: a body that overlaps the gate leaves it open, and it closes behind the body
+    // when it leaves (below).
+    if (IsCharacterInside(0.0f)) return;
     Close();
 }
 
 void Blink::OnTriggerExit2D(Engine::Collider2D& other) {
     if (!PhysicsUtils::GetEntity<Character>(other)) return;
     // Closing under the character (the entry above) switches the collider and reports a trigger exit:
-    // the gate is closed already and only its closed time restarts.
-    if (!isClosed_) Close();
+    // the gate is closed already and only its closed time restarts. An exit reported while the body
+    // still overlaps the gate (its collider switched under it) does not close it on the body.
+    if (!isClosed_) {
+        if (IsCharacterInside(0.0f)) return;
+        Close();
+    }
     closedTime_ = 0.0f;
 }
 

@@ -14,6 +14,11 @@
 // from it and its contact has ended, so a character in play whose body lies within kRestTolerance of the
 // gate's box also counts as resting against it.
 //
+// It never closes on the character nor stays closed around it (GateOccupancy): entering or leaving
+// while the body still overlaps the gate leaves it open, and a closed gate that finds the body inside
+// (a hit rollback or a revive has put it back where its dash began) opens at its next update; it then
+// closes behind the character when it leaves, as ever.
+//
 // Template: a collider on the gate's object (or its body), the open picture on a child named "Opened"
 // and the closed picture on a child named "Closed".
 #include "engine/core/ref.h"
@@ -31,7 +36,8 @@ namespace Ruskel {
 class Blink : public EntityClass<Blink>, public Engine::ContactReceiver2D {
 public:
     // How far from the gate's box a character's body still rests against it.
-    static constexpr float kRestTolerance = 0.05f;
+    // (A body snapped beside the gate lies 0.05 from its box; a little more keeps it clear of rounding.)
+    static constexpr float kRestTolerance = 0.06f;
 
     Blink() = default;
     Blink(const Blink& other) : EntityClass(other), Engine::ContactReceiver2D(other) {}
@@ -58,6 +64,7 @@ private:
     void OnBegin();
     void OnUpdate(float delta);
     bool IsTriggered() const;
+    bool IsCharacterInside(float depth) const;
 
     SoundSource sound_;
     Engine::Ref<Engine::Collider2D> collider_;

@@ -2,7 +2,10 @@
 // Door: a one-way door. Open when added to a level (its collider a trigger the character passes, the
 // opened picture shown); when the character's body leaves the open door it closes behind it: the collider
 // turns solid, the closed picture shows, a DoorEffect is left at the door and the DoorClosed sound plays.
-// It has no Rollbacker: it stays closed after a hit rollback until the level is rebuilt.
+// It has no Rollbacker: it stays closed after a hit rollback until the level is rebuilt, except that it
+// never closes on the character nor stays closed around it (GateOccupancy): a rollback or revive that
+// puts the character back inside the closed door opens it (at the door's next update), and it closes
+// again once the character has left it.
 //
 // Template: a collider on the door's object (or its body), and the pictures on child objects named
 // "Opened" and "Closed".
@@ -35,11 +38,14 @@ protected:
     void Awake() override;
 
 private:
+    void OnUpdate();
+
     SoundSource sound_;
     Engine::Ref<Engine::Collider2D> collider_;
     Engine::Ref<Engine::Object> opened_;
     Engine::Ref<Engine::Object> closed_;
     bool isClosed_ = false;
+    bool closePending_ = false;  // the character left while still overlapping: close once it is clear
 };
 
 }  // namespace Ruskel

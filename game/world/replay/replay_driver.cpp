@@ -1,6 +1,7 @@
 #include "game/world/replay/replay_driver.h"
 
 #include <cmath>
+#include <exception>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -173,9 +174,16 @@ ReplayResult ReplayLevel(std::string_view name, std::string_view levelText, std:
     Engine::ScopeExit listenerReset([&services] { services.Audio().SetListener({}); });
 
     auto feeder = std::make_shared<SwipeFeeder>(swipes, result.swipes);
-    LevelStage stage(LevelStage::Options{.tuning = options.tuning, .inputDetector = feeder, .cameraRig = nullptr,
-                                         .random = SeededRandomFloat(options.seed)});
-    LevelView& view = stage.View();
+    std::unique_ptr<LevelStage> stage;
+    try {
+        stage = std::make_unique<LevelStage>(LevelStage::Options{
+            .tuning = options.tuning, .inputDetector = feeder, .cameraRig = nullptr, .random = SeededRandomFloat(options.seed)});
+    } catch (const std::exception& e) {
+        // The tuning (the packaged asset, or the values given) breaks a rule: nothing can be played.
+        result.error = e.what();
+        return result;
+    }
+    LevelView& view = stage->View();
 
     auto log = [&result, &step](const char* event) { result.events.push_back(LoggedEvent{step, event}); };
     Ovra::ObserverHandle handle;
@@ -284,7 +292,8 @@ std::string ToJson(const ReplayResult& result) {
         events.push_back(std::move(event));
     }
     root["events"] = std::move(events);
-    return root.dump();
+    // A name or message that is not UTF-8 (a file name on the command line) must not cost the line.
+    return root.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 }  // namespace Ruskel::Replay

@@ -20,7 +20,9 @@
 //
 // The run ends when the level view reports LevelCompleted ("completed") or LevelFailed ("failed"; no
 // revive), when every swipe is used and the character has rested for idleSeconds ("unfinished"), or at
-// maxSeconds ("timeout"). A level file that cannot be read ends it at once ("error", with the message).
+// maxSeconds ("timeout"). A level file that cannot be read, or tuning values that break their rules (the
+// packaged asset or ReplayOptions::tuning), end it at once ("error", with the message); no exception of
+// theirs leaves the driver.
 // The same level, swipes and options give the same result, event for event.
 #include <cstdint>
 #include <filesystem>

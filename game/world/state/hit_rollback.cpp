@@ -46,8 +46,11 @@ void HitRollback::Run(IEntityManager& manager, bool wasStopped) {
         if (std::find(live.begin(), live.end(), rollbacker) != live.end()) rollbacker->Rollback();
     }
     if (wasStopped) return;
-    if (state) state->Pop();
     ICharacterManager* characters = manager.CharacterManager();
+    // A character riding a carrier (a moving platform, a rotator arm) lets go first: the weld would
+    // otherwise pull it back from where its dash began onto the carrier.
+    if (Character* current = characters ? characters->GetCharacter() : nullptr) current->Disconnect();
+    if (state) state->Pop();
     if (Character* current = characters ? characters->GetCharacter() : nullptr) current->Stop();
 }
 

@@ -14,8 +14,8 @@
 // otherwise the state manager's Fail(rollback) ends the attempt and keeps the rollback for the revive.
 //
 // The rollback: IsTriggered is reset (hazard timers freeze until the next move), every registered
-// Rollbacker runs, and, when the character was moving at the hit, the last dash is undone and the
-// character then in play is stopped. It holds the entity manager only: the character object may have
+// Rollbacker runs, and, when the character was moving at the hit, the character then in play lets go of
+// any carrier it is welded to, the last dash is undone and the character is stopped. It holds the entity manager only: the character object may have
 // gone back to the pool and been handed out again by the time a revive runs it, so it stops whatever
 // character is in play then, never a captured pointer.
 #include <functional>

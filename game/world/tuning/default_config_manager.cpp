@@ -13,35 +13,56 @@ namespace {
 
 using Values = DefaultConfigManager::Values;
 
+// Seconds, world units per second, or degrees per second: each positive and at most its kind's limit.
+enum class Kind { Duration, Speed, Spin };
+
 struct FloatField {
     const char* key;
     float Values::*member;
-    bool isDuration;  // seconds (else a speed); both must be positive
+    Kind kind;
 };
 
 constexpr FloatField kFloatFields[] = {
-    {"characterSpeed", &Values::characterSpeed, false},
-    {"characterMovementCooldown", &Values::characterMovementCooldown, true},
-    {"gunCooldown", &Values::gunCooldown, true},
-    {"projectileSpeed", &Values::projectileSpeed, false},
-    {"monsterTurningDuration", &Values::monsterTurningDuration, true},
-    {"monsterSpeed", &Values::monsterSpeed, false},
-    {"platformTurningDuration", &Values::platformTurningDuration, true},
-    {"platformSpeed", &Values::platformSpeed, false},
-    {"spikeTrapActivationDuration", &Values::spikeTrapActivationDuration, true},
-    {"spikeTrapEffectiveDuration", &Values::spikeTrapEffectiveDuration, true},
-    {"spikeTrapAppearDuration", &Values::spikeTrapAppearDuration, true},
-    {"spikeTrapDisappearDuration", &Values::spikeTrapDisappearDuration, true},
-    {"bounceSpeed", &Values::bounceSpeed, false},
-    {"balloonCooldown", &Values::balloonCooldown, true},
-    {"balloonEffectiveDuration", &Values::balloonEffectiveDuration, true},
-    {"rollerSpeed", &Values::rollerSpeed, false},
-    {"rollerRotatingSpeed", &Values::rollerRotatingSpeed, false},
-    {"blinkClosingDuration", &Values::blinkClosingDuration, true},
-    {"rotatorRestDuration", &Values::rotatorRestDuration, true},
-    {"rotatorRotatingDuration", &Values::rotatorRotatingDuration, true},
-    {"gameEndDelay", &Values::gameEndDelay, true},
+    {"characterSpeed", &Values::characterSpeed, Kind::Speed},
+    {"characterMovementCooldown", &Values::characterMovementCooldown, Kind::Duration},
+    {"gunCooldown", &Values::gunCooldown, Kind::Duration},
+    {"projectileSpeed", &Values::projectileSpeed, Kind::Speed},
+    {"monsterTurningDuration", &Values::monsterTurningDuration, Kind::Duration},
+    {"monsterSpeed", &Values::monsterSpeed, Kind::Speed},
+    {"platformTurningDuration", &Values::platformTurningDuration, Kind::Duration},
+    {"platformSpeed", &Values::platformSpeed, Kind::Speed},
+    {"spikeTrapActivationDuration", &Values::spikeTrapActivationDuration, Kind::Duration},
+    {"spikeTrapEffectiveDuration", &Values::spikeTrapEffectiveDuration, Kind::Duration},
+    {"spikeTrapAppearDuration", &Values::spikeTrapAppearDuration, Kind::Duration},
+    {"spikeTrapDisappearDuration", &Values::spikeTrapDisappearDuration, Kind::Duration},
+    {"bounceSpeed", &Values::bounceSpeed, Kind::Speed},
+    {"balloonCooldown", &Values::balloonCooldown, Kind::Duration},
+    {"balloonEffectiveDuration", &Values::balloonEffectiveDuration, Kind::Duration},
+    {"rollerSpeed", &Values::rollerSpeed, Kind::Speed},
+    {"rollerRotatingSpeed", &Values::rollerRotatingSpeed, Kind::Spin},
+    {"blinkClosingDuration", &Values::blinkClosingDuration, Kind::Duration},
+    {"rotatorRestDuration", &Values::rotatorRestDuration, Kind::Duration},
+    {"rotatorRotatingDuration", &Values::rotatorRotatingDuration, Kind::Duration},
+    {"gameEndDelay", &Values::gameEndDelay, Kind::Duration},
 };
+
+const char* KindName(Kind kind) {
+    switch (kind) {
+        case Kind::Duration: return "seconds";
+        case Kind::Speed: return "units per second";
+        case Kind::Spin: return "degrees per second";
+    }
+    return "";
+}
+
+float Limit(Kind kind) {
+    switch (kind) {
+        case Kind::Duration: return DefaultConfigManager::kMaxDuration;
+        case Kind::Speed: return DefaultConfigManager::kMaxSpeed;
+        case Kind::Spin: return DefaultConfigManager::kMaxSpin;
+    }
+    return 0;
+}
 
 struct EaseField {
     const char* key;
@@ -67,8 +88,11 @@ void Validate(const Values& values, std::string_view source) {
     for (const FloatField& field : kFloatFields) {
         const float value = values.*field.member;
         if (!std::isfinite(value) || value <= 0) {
-            Refuse(source, std::string(field.key) + " must be positive (" + (field.isDuration ? "seconds" : "speed") +
-                               "), got " + Number(value));
+            Refuse(source, std::string(field.key) + " must be positive (" + KindName(field.kind) + "), got " + Number(value));
+        }
+        if (value > Limit(field.kind)) {
+            Refuse(source, std::string(field.key) + " must be at most " + Number(Limit(field.kind)) + " (" +
+                               KindName(field.kind) + "), got " + Number(value));
         }
     }
     for (const EaseField& field : kEaseFields) {
@@ -100,7 +124,8 @@ DefaultConfigManager DefaultConfigManager::FromJson(std::string_view text, std::
     for (const FloatField& field : kFloatFields) {
         if (!Engine::FindField(json, field.key)) Refuse(source, std::string(field.key) + " is missing");
         if (!Engine::ReadField(json, field.key, values.*field.member)) {
-            Refuse(source, std::string(field.key) + " is not a number");
+            const Engine::Json* value = Engine::FindField(json, field.key);
+            Refuse(source, std::string(field.key) + (value->is_number() ? " is out of range" : " is not a number"));
         }
     }
     for (const EaseField& field : kEaseFields) {

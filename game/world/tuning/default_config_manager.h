@@ -4,7 +4,8 @@
 // The asset is one object with a member for every value (camelCase of the property name:
 // "characterSpeed", ..., "spikeTrapAppearEase" as an easing name such as "OutBack", "gameEndDelay",
 // "overrideCoinSpawnRate" as a bool, "coinSpawnRate" in percent). Reading validates it: every value
-// present and of its type, speeds and durations positive, the coin spawn rate within 0..100, and the
+// present and of its type, speeds and durations positive and within their limits (kMaxSpeed,
+// kMaxDuration, kMaxSpin below), the coin spawn rate within 0..100, and the
 // rotator's rest longer than its quarter turn plus one fixed step (a new turn must never start while the
 // last one still runs, which a turn lasts up to whole steps). A text that fails is refused with a
 // std::runtime_error naming the asset and the first offending value; nothing is half read.
@@ -23,6 +24,15 @@ public:
     static constexpr std::string_view kResourcePath = "Configs/level_tuning";
     // The world's fixed step, which the rotator rule counts in.
     static constexpr float kFixedStep = Ruskel::kFixedStep;
+    // The fastest body (units per second): half a cell per fixed step of 1/60 s. Two bodies closing at that speed meet
+    // within one cell per step, less than the span over which the character's body (0.9 across) overlaps
+    // the smallest trigger it meets (0.2 across), so no pickup, exit, spring or hazard is jumped over.
+    static constexpr float kMaxSpeed = 30.0f;
+    // The longest wait (seconds): one hour. Longer waits never end in play (a cooldown, a gate, the end
+    // report), and step sums in floats lose the step long before they would.
+    static constexpr float kMaxDuration = 3600.0f;
+    // The fastest spin of a picture (degrees per second): half a turn per fixed step.
+    static constexpr float kMaxSpin = 10800.0f;
 
     struct Values {
         float characterSpeed = 0;

@@ -120,11 +120,11 @@ TEST_F(BodiesTest, BoundsFollowTheShapeAtTheTransformsCurrentPose) {
     auto& box = Box(o, {2, 1});
     auto& circle = Circle(o, 0.5f);
     circle.SetOffset({1, 0});
-    // Box2D keeps a 0.01 skin around polygons.
+    // The shapes as built: Box2D's 0.01 skin around polygons is not part of the bounds.
     Bounds2D b = box.Bounds();
-    EXPECT_NEAR(b.min.x, 0.99f, 1e-5f);
-    EXPECT_NEAR(b.max.y, 3.51f, 1e-5f);
-    EXPECT_NEAR(b.Size().x, 2.02f, 1e-5f);
+    EXPECT_NEAR(b.min.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(b.max.y, 3.5f, 1e-5f);
+    EXPECT_NEAR(b.Size().x, 2.0f, 1e-5f);
     Bounds2D c = circle.Bounds();
     EXPECT_EQ(c.Center(), (Vec2{3, 3}));
     EXPECT_EQ(c.Size(), (Vec2{1, 1}));
@@ -133,8 +133,8 @@ TEST_F(BodiesTest, BoundsFollowTheShapeAtTheTransformsCurrentPose) {
     o->GetComponent<Rigidbody2D>()->SetRotation(90);
     o->GetTransform().SetPosition({0, 0, 0});
     b = box.Bounds();
-    EXPECT_NEAR(b.Size().x, 1.02f, 1e-5f);
-    EXPECT_NEAR(b.Size().y, 2.02f, 1e-5f);
+    EXPECT_NEAR(b.Size().x, 1.0f, 1e-5f);
+    EXPECT_NEAR(b.Size().y, 2.0f, 1e-5f);
     EXPECT_NEAR(circle.Bounds().Center().y, 1.0f, 1e-6f);
 
     // A scaled object scales its shapes, and a disabled or unattached collider still answers.

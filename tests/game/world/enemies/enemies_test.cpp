@@ -19,8 +19,8 @@ using Ruskel::MoveDirection;
 using Ruskel::Patroller;
 using Ruskel::Roller;
 
-// Half the monster's collider bounds (its box plus Box2D's polygon skin on each side).
-constexpr float kMonsterHalf = Ruskel::EnemyTemplates::kMonsterSize / 2 + 0.01f;
+// Half the monster's box: it stops flush, this far from the face it meets.
+constexpr float kMonsterHalf = Ruskel::EnemyTemplates::kMonsterSize / 2;
 
 class EnemiesTest : public LevelWorldRig {
 protected:
@@ -58,8 +58,8 @@ TEST_F(EnemiesTest, PatrollerTurnsAtEachWallAfterItsWait) {
 
     ASSERT_GT(StepUntil([&] { return !patroller.IsMoving(); }), 0);
     Step();  // the last move, up to the wall, is made by the next physics step
-    // Flush against the left wall (whose face is at x = 0.5).
-    EXPECT_NEAR(X(monster), 0.5f + kMonsterHalf, 1e-3f);
+    // Flush against the left wall (whose face is at x = 0.5): at 0.9, not a skin's width short.
+    EXPECT_NEAR(X(monster), 0.9f, 1e-4f);
     EXPECT_EQ(patroller.Direction(), MoveDirection::Left);
     EXPECT_EQ(turns, 0);
 
@@ -72,7 +72,7 @@ TEST_F(EnemiesTest, PatrollerTurnsAtEachWallAfterItsWait) {
 
     ASSERT_GT(StepUntil([&] { return !patroller.IsMoving(); }), 0);
     Step();
-    EXPECT_NEAR(X(monster), 5.5f - kMonsterHalf, 1e-3f);
+    EXPECT_NEAR(X(monster), 5.1f, 1e-4f);
     ASSERT_GT(StepUntil([&] { return patroller.IsMoving(); }), 0);
     EXPECT_EQ(patroller.Direction(), MoveDirection::Left);
     EXPECT_EQ(turns, 2);

@@ -148,6 +148,12 @@ TEST(LevelFileTest, OtherTopLevelMembersAreLeftAlone) {
     EXPECT_EQ(LevelFile::Parse(text, kFile).layers.size(), 1u);
 }
 
+std::string Repeat(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
 struct ErrorCase {
     const char* name;
     std::string text;
@@ -198,6 +204,36 @@ TEST(LevelFileTest, FaultsNameTheFileLayerRowAndColumn) {
          1, 1, 2, "true or false"},
         {"cell unknown member", Level({Layer("tileset", {"S ."}, ", \"cells\": [{\"row\": 1, \"column\": 2, \"tile\": 2, \"flip_x\": true}]")}),
          1, 0, 0, "unknown member \"flip_x\""},
+        // JSON that parses only up to a number out of range, wherever it stands.
+        {"number out of range", "{\"layers\": [" + Layer("tileset", {"S E"}) + "], \"scale\": 1e400}", 0, 0, 0,
+         "not valid JSON: number overflow parsing '1e400'"},
+        {"number out of range in an ignored member",
+         "{\"layers\": [" + Layer("tileset", {"S E"}) + "], \"solutions\": {\"finish\": {\"coins\": -1e400}}}", 0, 0, 0,
+         "number overflow"},
+        {"number out of range in a cell", Level({Layer("tileset", {"S ."}, ", \"cells\": [{\"row\": 1e400, \"column\": 2, \"tile\": 2}]")}),
+         0, 0, 0, "number overflow"},
+        // Tile ids and places are checked before any narrowing: 2^32 is no tile 0 (the start).
+        {"tile id 2^32", Level({Layer("tileset", {"S ."}, ", \"cells\": [{\"row\": 1, \"column\": 2, \"tile\": 4294967296}]")}),
+         1, 1, 2, "not a tile id"},
+        {"tile id 2^32 + 2", Level({Layer("tileset", {"S ."}, ", \"cells\": [{\"row\": 1, \"column\": 2, \"tile\": 4294967298}]")}),
+         1, 1, 2, "not a tile id"},
+        {"tile id 2^64 - 1", Level({Layer("tileset", {"S ."}, ", \"cells\": [{\"row\": 1, \"column\": 2, \"tile\": 18446744073709551615}]")}),
+         1, 1, 2, "not a tile id"},
+        {"tile id -2^32", Level({Layer("tileset", {"S ."}, ", \"cells\": [{\"row\": 1, \"column\": 2, \"tile\": -4294967296}]")}),
+         1, 1, 2, "not a tile id"},
+        {"tile id a fraction", Level({Layer("tileset", {"S ."}, ", \"cells\": [{\"row\": 1, \"column\": 2, \"tile\": 2.5}]")}),
+         1, 1, 2, "not a tile id"},
+        {"row 2^32 + 1", Level({Layer("tileset", {"S ."}, ", \"cells\": [{\"row\": 4294967297, \"column\": 2, \"tile\": 2}]")}),
+         1, 0, 0, "\"row\" must be a whole number from 1 to 1"},
+        {"column 2^64 - 1", Level({Layer("tileset", {"S ."}, ", \"cells\": [{\"row\": 1, \"column\": 18446744073709551615, \"tile\": 2}]")}),
+         1, 0, 0, "\"column\" must be a whole number from 1 to 2"},
+        // Sizes.
+        {"row wider than a level", Level({Layer("tileset", {"S" + Repeat(" .", LevelFile::kMaxSize)})}), 1, 1,
+         LevelFile::kMaxSize + 1, "more than 256 tokens"},
+        {"more rows than a level", Level({Layer("tileset", std::vector<std::string>(LevelFile::kMaxSize + 1, "S"))}), 1, 0, 0,
+         "257 rows"},
+        {"more layers than a level", Level(std::vector<std::string>(LevelFile::kMaxLayers + 1, Layer("tileset", {"S"}))), 0, 0, 0,
+         "17 layers"},
     };
     for (const ErrorCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -225,6 +261,23 @@ TEST(LevelFileTest, FaultsNameTheFileLayerRowAndColumn) {
     }
 }
 
+TEST(LevelFileTest, TheLargestLevelIsAccepted) {
+    // kMaxSize rows of kMaxSize tokens in kMaxLayers layers, with a cell listed at the far corner.
+    std::vector<std::string> rows(LevelFile::kMaxSize, "#" + Repeat(" #", LevelFile::kMaxSize - 1));
+    rows.back() = "S" + Repeat(" .", LevelFile::kMaxSize - 1);
+    const std::vector<std::string> empty(LevelFile::kMaxSize, "." + Repeat(" .", LevelFile::kMaxSize - 1));
+    std::vector<std::string> layers(LevelFile::kMaxLayers - 1, Layer("teleport_tileset", empty));
+    const std::string corner = ", \"cells\": [{\"row\": " + std::to_string(LevelFile::kMaxSize) + ", \"column\": " +
+                               std::to_string(LevelFile::kMaxSize) + ", \"tile\": 46}]";
+    layers.insert(layers.begin(), Layer("tileset", rows, corner));
+    const LevelFileData data = LevelFile::Parse(Level(layers), kFile);
+    ASSERT_EQ(data.layers.size(), static_cast<std::size_t>(LevelFile::kMaxLayers));
+    EXPECT_EQ(data.layers[0].width, LevelFile::kMaxSize);
+    EXPECT_EQ(data.layers[0].height, LevelFile::kMaxSize);
+    EXPECT_EQ(data.layers[0].At(LevelFile::kMaxSize - 1, 0), TileCell::Make(46));
+    EXPECT_EQ(data.layers[0].At(0, 0), TileCell::Make(0));
+}
+
 // Level files on disk, under a resource root of their own.
 class LevelFileLoadTest : public LevelWorldRig {
 protected:
@@ -250,6 +303,17 @@ TEST_F(LevelFileLoadTest, AMissingLevelIsAnErrorNamingTheFile) {
     EXPECT_TRUE(log.Contains("Level009.json"));
     EXPECT_EQ(LevelFile::LoadLevelTemplate("../outside", &error), nullptr);
     EXPECT_NE(error.find("not a resource path"), std::string::npos) << error;
+}
+
+TEST_F(LevelFileLoadTest, ANumberOutOfRangeIsAnErrorNamingTheFileNotAnException) {
+    Write("Level003", "{\"layers\": [" + Layer("tileset", {"S E"}) + "], \"solutions\": {\"finish\": {\"stars\": 1e400}}}");
+    Engine::LogCapture log;
+    std::string error;
+    Engine::Object* levelTemplate = nullptr;
+    EXPECT_NO_THROW(levelTemplate = LevelFile::LoadLevelTemplate("Prefabs/Levels/Level003", &error));
+    EXPECT_EQ(levelTemplate, nullptr);
+    EXPECT_EQ(error, "Prefabs/Levels/Level003.json: not valid JSON: number overflow parsing '1e400'");
+    EXPECT_TRUE(log.Contains(error));
 }
 
 TEST_F(LevelFileLoadTest, AMalformedLevelIsAnErrorNamingTheFault) {

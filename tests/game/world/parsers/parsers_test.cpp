@@ -95,7 +95,7 @@ TEST_F(ParsersTest, AHorizontalBarOfPlatformCellsMakesOnePlatformCoveringItsCell
     const Engine::Bounds2D box = platform.GetObject().GetComponent<Engine::BoxCollider2D>()->Bounds();
     EXPECT_NEAR(box.Center().x, 3.0f, 1e-4f);
     EXPECT_NEAR(box.Center().y, 5.0f, 1e-4f);
-    EXPECT_NEAR(box.Size().x, 3.02f, 1e-3f);  // three cells and Box2D's skin
+    EXPECT_NEAR(box.Size().x, 3.0f, 1e-4f);  // three cells, without Box2D's skin
 }
 
 TEST_F(ParsersTest, AnLShapedPlatformGroupTakesItsBoundingCorners) {

@@ -144,12 +144,19 @@ TEST_F(BlinkTest, ItsClosedTimeCountsOnlyWhileThePlayerHasMoved) {
     EXPECT_FLOAT_EQ(blink.ClosedTime(), before);
 }
 
-TEST_F(BlinkTest, EnteringBeforeTheFirstMoveClosesItAndKeepsItsTime) {
+TEST_F(BlinkTest, EnteringBeforeTheFirstMoveDoesNotCloseItOnTheCharacter) {
+    // Closing on the body would hold it inside a solid gate for good: the gate stays open while the
+    // character overlaps it and closes behind it when it leaves.
     Blink& blink = Spawn<Blink>(0, 0);
+    Wall(4, 0);
     ASSERT_FALSE(state.IsTriggered());
-    PushCharacter(0, 0);  // placed inside the open gate
-    Step(2);
-    EXPECT_TRUE(blink.IsClosed());
+    Ruskel::Character& character = PushCharacter(0, 0);  // placed inside the open gate
+    Step(30);
+    EXPECT_FALSE(blink.IsClosed());
+    EXPECT_EQ(audio->Count(Audio::BlinkClosed), 0);
+    ASSERT_TRUE(Dash(MoveDirection::Right));
+    ASSERT_TRUE(StepUntil([&] { return blink.IsClosed(); }, 60));
+    EXPECT_GT(Position(character).x, 0.9f);
     EXPECT_EQ(audio->Count(Audio::BlinkClosed), 1);
 }
 

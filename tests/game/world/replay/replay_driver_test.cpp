@@ -170,6 +170,29 @@ TEST(ReplayDriver, AnUnreadableLevelIsAnErrorNamingTheFile) {
     EXPECT_NE(missing.error.find("Level999.json"), std::string::npos) << missing.error;
 }
 
+TEST(ReplayDriver, TuningThatBreaksItsRulesIsAnErrorNotAnException) {
+    ReplayOptions options = TestOptions();
+    options.tuning->characterSpeed = 1e30f;
+    ReplayResult result;
+    EXPECT_NO_THROW(result = Play(kCorridor, "R", options));
+    EXPECT_EQ(result.outcome, Outcome::Error);
+    EXPECT_NE(result.error.find("characterSpeed must be at most 30"), std::string::npos) << result.error;
+    ASSERT_EQ(result.swipes.size(), 1u);
+    EXPECT_EQ(result.swipes[0].result, SwipeResult::Unused);
+    EXPECT_EQ(nlohmann::json::parse(ToJson(result))["outcome"], "error");
+}
+
+TEST(ReplayDriver, ANameThatIsNotUtf8StillGivesItsJsonLine) {
+    ReplayResult result;
+    result.level = "Level\xff\xfe.json";
+    result.error = result.level + ": no such file";
+    std::string line;
+    ASSERT_NO_THROW(line = ToJson(result));
+    const nlohmann::json json = nlohmann::json::parse(line, nullptr, false);
+    ASSERT_FALSE(json.is_discarded()) << line;
+    EXPECT_EQ(json["outcome"], "error");
+}
+
 TEST(ReplayDriver, TheJsonReportIsOneLineInTheDocumentedShape) {
     const ReplayResult result = Play(kCorridor, "R R@9");
     const std::string line = ToJson(result);

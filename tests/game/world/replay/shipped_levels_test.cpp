@@ -86,6 +86,23 @@ TEST(ShippedLevels, TheAllStarsSolutionsCollectEveryStar) {
     }
 }
 
+// The fastest accepted tuning still plays: at the top speed the character jumps no trigger, so the first
+// level is finished with every coin and star.
+TEST(ShippedLevels, TheFirstLevelIsFinishedAtTheFastestAcceptedSpeed) {
+    const std::vector<ShippedLevel> levels = ShippedLevels();
+    ASSERT_FALSE(levels.empty());
+    const LevelSolutions solutions = SolutionsOf(levels.front());
+    ASSERT_TRUE(solutions.allStars);
+    ReplayOptions options;
+    options.tuning = DefaultConfigManager::Load().GetValues();
+    options.tuning->characterSpeed = DefaultConfigManager::kMaxSpeed;
+    options.tuning->bounceSpeed = DefaultConfigManager::kMaxSpeed;
+    const ReplayResult result = ReplayLevel("Level001.json", levels.front().text, solutions.allStars->swipes, options);
+    ASSERT_EQ(OutcomeName(result.outcome), "completed") << result.error << "\n" << ToJson(result);
+    EXPECT_EQ(result.stars, solutions.allStars->stars);
+    EXPECT_EQ(result.coins, solutions.allStars->coins);
+}
+
 TEST(ShippedLevels, AReplayOfAShippedLevelIsDeterministic) {
     const std::vector<ShippedLevel> levels = ShippedLevels();
     ASSERT_FALSE(levels.empty());

@@ -285,6 +285,22 @@ TEST_F(RotatorsTest, EachReversalOfAPlatformPlaysThePlatformSoundOnce) {
     EXPECT_EQ(audio->Count(Audio::Platform), 3);
 }
 
+TEST_F(RotatorsTest, APlatformStopsFlushAgainstWhatItMeets) {
+    // A one-cell platform between walls whose faces are at 0.5 and 5.5: it turns at 1.0 and 5.0.
+    Block(0, 0);
+    Block(6, 0);
+    Platform& platform = Spawn<Platform>(3, 0);
+    Ruskel::Patroller& patroller = *platform.GetPatroller();
+    patroller.SetDirection(MoveDirection::Left);
+    ASSERT_GT(StepUntil([&] { return !patroller.IsMoving(); }), 0);
+    Step();  // the last move, up to the wall, is made by the next physics step
+    EXPECT_NEAR(platform.GetTransform().Position().x, 1.0f, 1e-4f);
+    ASSERT_GT(StepUntil([&] { return patroller.IsMoving(); }), 0);
+    ASSERT_GT(StepUntil([&] { return !patroller.IsMoving(); }), 0);
+    Step();
+    EXPECT_NEAR(platform.GetTransform().Position().x, 5.0f, 1e-4f);
+}
+
 TEST_F(RotatorsTest, AStickyPlatformCarriesTheCharacter) {
     Block(-4, 0);
     Block(6, 0);

@@ -1,5 +1,7 @@
 #include "game/world/tuning/default_config_manager.h"
 
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 
@@ -82,6 +84,58 @@ TEST(DefaultConfigManagerTest, DurationsAndSpeedsMustBePositive) {
     Engine::Json json = ShippedJson();
     json["coinSpawnRate"] = 101;
     EXPECT_NE(Refusal(json).find("coinSpawnRate"), std::string::npos);
+}
+
+TEST(DefaultConfigManagerTest, ValuesBeyondTheirLimitsAreRefusedNamingTheField) {
+    const struct {
+        const char* key;
+        double value;
+        const char* fragment;
+    } cases[] = {
+        {"characterSpeed", 1e30, "characterSpeed must be at most 30"},
+        {"bounceSpeed", 30.5, "bounceSpeed must be at most 30"},
+        {"projectileSpeed", 1e6, "projectileSpeed must be at most 30"},
+        {"monsterSpeed", 31, "monsterSpeed must be at most 30"},
+        {"platformSpeed", 100, "platformSpeed must be at most 30"},
+        {"rollerSpeed", 1e9, "rollerSpeed must be at most 30"},
+        {"rollerRotatingSpeed", 1e30, "rollerRotatingSpeed must be at most 10800"},
+        {"characterMovementCooldown", 3601, "characterMovementCooldown must be at most 3600"},
+        {"blinkClosingDuration", 1e30, "blinkClosingDuration must be at most 3600"},
+        {"gameEndDelay", 1e30, "gameEndDelay must be at most 3600"},
+        {"gunCooldown", 1e39, "gunCooldown is out of range"},  // a number, but no float
+    };
+    for (const auto& c : cases) {
+        Engine::Json json = ShippedJson();
+        json[c.key] = c.value;
+        const std::string refusal = Refusal(json);
+        EXPECT_NE(refusal.find(c.fragment), std::string::npos) << c.key << ": " << refusal;
+        EXPECT_EQ(refusal.rfind("Invalid level tuning test: ", 0), 0u) << refusal;
+    }
+    // The limits themselves are accepted.
+    Engine::Json json = ShippedJson();
+    json["characterSpeed"] = DefaultConfigManager::kMaxSpeed;
+    json["rollerRotatingSpeed"] = DefaultConfigManager::kMaxSpin;
+    json["gunCooldown"] = DefaultConfigManager::kMaxDuration;
+    EXPECT_EQ(Refusal(json), "");
+}
+
+TEST(DefaultConfigManagerTest, ABadPackagedTuningIsRefusedNamingTheAssetAndTheField) {
+    const std::filesystem::path root = std::filesystem::temp_directory_path() /
+                                       ("ruskel-tuning-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(root / "Configs");
+    Engine::Json json = ShippedJson();
+    json["characterSpeed"] = 1e30;
+    std::ofstream(root / "Configs" / "level_tuning.json") << Engine::DumpJson(json);
+    Engine::Resources::SetRoot(root);
+    std::string refusal;
+    try {
+        DefaultConfigManager::Load();
+    } catch (const std::runtime_error& e) {
+        refusal = e.what();
+    }
+    Engine::Resources::SetRoot({});
+    std::filesystem::remove_all(root);
+    EXPECT_EQ(refusal, "Invalid level tuning Configs/level_tuning: characterSpeed must be at most 30 (units per second), got 1e+30");
 }
 
 TEST(DefaultConfigManagerTest, TheRotatorRestsLongerThanItsTurnPlusOneStep) {
