@@ -142,6 +142,8 @@ void PluginManager::Shutdown() {
     if (bridge) {
         // Only the platform queries made with this bridge; a platform set up otherwise stays.
         Platform::ReleaseBridge(bridge);
+        // Closed rather than only let go: plugins and services held elsewhere may keep the object.
+        bridge->Close();
         bridge.reset();
     }
     logger.reset();

@@ -42,6 +42,7 @@ Engine::Task<> AwaitDelay(std::int64_t ms) { co_await Engine::Delay(ms); }
 
 Engine::VirtualClock g_clock;
 Engine::Runtime* g_runtime = nullptr;  // left alive to the end of the process unless a case ends it
+std::shared_ptr<Ovra::Internal::IMessageBridge> g_heldBridge;
 
 // A runtime and the framework's start-up over a host that never answers.
 void StartFramework() {
@@ -85,6 +86,12 @@ INSTANTIATE_TEST_SUITE_P(
                  [] {
                      auto bridge = Ovra::Internal::PluginManager::Bridge();
                      Engine::Forget(AwaitText(bridge->CallAsync("Test_request", "m")));
+                 }},
+        ExitCase{"BridgeRequestOnABridgeHeldElsewhere",
+                 [] {
+                     // As a plugin or service kept in a static object holds it, past the shutdown.
+                     g_heldBridge = Ovra::Internal::PluginManager::Bridge();
+                     Engine::Forget(AwaitText(g_heldBridge->CallAsync("Test_request", "m")));
                  }},
         ExitCase{"UnawaitedBridgeRequest",
                  [] { (void)Ovra::Internal::PluginManager::Bridge()->CallAsync("Test_request", "m"); }},
