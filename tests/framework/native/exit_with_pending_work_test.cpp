@@ -19,6 +19,7 @@
 #include "engine/tasks/delay.h"
 #include "engine/tasks/forget.h"
 #include "engine/tasks/task.h"
+#include "engine/tasks/task_completion_source.h"
 #include "framework/native/platform.h"
 #include "framework/native/plugin_manager.h"
 
@@ -44,10 +45,15 @@ Engine::VirtualClock g_clock;
 Engine::Runtime* g_runtime = nullptr;  // left alive to the end of the process unless a case ends it
 std::shared_ptr<Ovra::Internal::IMessageBridge> g_heldBridge;
 
-// A runtime and the framework's start-up over a host that never answers.
+// A runtime and the framework's start-up over a host that never answers, and a task abandoned while
+// it runs, as in any game (abandoned work is torn down by the task machinery's own helpers).
 void StartFramework() {
     g_runtime = new Engine::Runtime(Engine::RuntimeOptions{.clock = &g_clock});
     Ovra::Internal::PluginManager::InitializePlugins(std::make_shared<Engine::ScriptedNativeHost>());
+    {
+        Engine::TaskCompletionSource<bool> abandoned;
+        Engine::Forget(AwaitBool(abandoned.GetTask()));
+    }
 }
 
 struct ExitCase {
