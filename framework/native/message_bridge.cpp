@@ -91,6 +91,7 @@ void MessageBridge::RegisterHandler(Handler handler, const std::string& tag) {
 }
 
 void MessageBridge::DeregisterHandler(const std::string& tag) {
+    if (state_->closed) return;  // every handler went with the close (an owner ending after it)
     if (state_->handlers.erase(tag) == 0) throw std::invalid_argument("Failed to deregister handler: " + tag);
 }
 

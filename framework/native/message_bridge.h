@@ -73,7 +73,8 @@ public:
 
     // The end of the bridge (the framework's shutdown): every handler goes, so the requests still
     // waiting for their answer are abandoned now (their awaiting coroutines are destroyed); messages
-    // arriving later are dropped, and RegisterHandler, Call and CallAsync throw std::logic_error.
+    // arriving later are dropped, DeregisterHandler does nothing, and RegisterHandler, Call and
+    // CallAsync throw std::logic_error.
     void Close();
     bool IsClosed() const;
 
