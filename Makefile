@@ -5,8 +5,11 @@ RELEASE := build/release
 ASAN    := build/asan
 # Warnings fail the build under CI (CI=true); set WERROR=ON to get the same locally.
 WERROR  ?= $(if $(CI),ON,OFF)
+TSAN    := build/tsan
+# The test programs whose code runs on more than one thread (ctest label "threads").
+TSAN_TESTS := test_engine_tasks test_engine_host test_engine_audio test_framework
 
-.PHONY: all setup build run test test-release test-asan bench clean
+.PHONY: all setup build run test test-release test-asan test-tsan bench clean
 
 all: build
 
@@ -19,17 +22,22 @@ $(RELEASE)/CMakeCache.txt:
 $(ASAN)/CMakeCache.txt:
 	cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUSKEL_SANITIZE=ON -DRUSKEL_BENCH=OFF -DRUSKEL_WERROR=$(WERROR)
 
+$(TSAN)/CMakeCache.txt:
+	cmake -S . -B $(TSAN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUSKEL_TSAN=ON -DRUSKEL_BENCH=OFF -DRUSKEL_WERROR=$(WERROR)
+
 build: setup $(RELEASE)/CMakeCache.txt
 	cmake --build $(RELEASE) -j $(JOBS)
 
 run: build
 	$(RELEASE)/bin/ruskel
 
-# Release tests, then the whole suite again under AddressSanitizer + UndefinedBehaviorSanitizer.
+# Release tests, then the whole suite again under AddressSanitizer + UndefinedBehaviorSanitizer,
+# then the threaded test programs under ThreadSanitizer.
 # Xvfb is started here so the window tests have a display.
 test: setup
 	@$(MAKE) --no-print-directory test-release
 	@$(MAKE) --no-print-directory test-asan
+	@$(MAKE) --no-print-directory test-tsan
 
 test-release: $(RELEASE)/CMakeCache.txt
 	cmake --build $(RELEASE) -j $(JOBS)
@@ -39,6 +47,13 @@ test-asan: $(ASAN)/CMakeCache.txt
 	cmake --build $(ASAN) -j $(JOBS)
 	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  xvfb-run -a -s "-screen 0 1280x1024x24" ctest -j $(JOBS) --output-on-failure
+
+# Only the threaded programs are built and run (ctest -L threads); reports from third-party code are
+# suppressed in cmake/tsan.supp, each line saying why.
+test-tsan: $(TSAN)/CMakeCache.txt
+	cmake --build $(TSAN) -j $(JOBS) --target $(TSAN_TESTS)
+	cd $(TSAN) && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/cmake/tsan.supp" \
+	  ctest -j $(JOBS) -L threads --output-on-failure
 
 bench: build
 	@for b in $(RELEASE)/bin/bench_*; do echo "== $$b"; $$b; done

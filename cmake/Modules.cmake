@@ -1,3 +1,14 @@
+# ThreadSanitizer build (make test-tsan): every target built with -fsanitize=thread. It cannot be
+# combined with RUSKEL_SANITIZE (AddressSanitizer).
+option(RUSKEL_TSAN "Build with ThreadSanitizer" OFF)
+if(RUSKEL_TSAN)
+  if(RUSKEL_SANITIZE)
+    message(FATAL_ERROR "RUSKEL_TSAN and RUSKEL_SANITIZE cannot be combined: use separate build folders")
+  endif()
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+
 # ruskel_module(<name> DIR <dir> [DEPS <targets...>])
 # A static library made of every .cpp under <dir> (recursively). Headers live beside the sources;
 # includes are written from the repository root ("engine/tasks/task.h").

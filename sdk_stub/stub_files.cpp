@@ -1,6 +1,7 @@
 #include "sdk_stub/stub_files.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
@@ -36,6 +37,11 @@ void AppendLine(const std::string& file, const std::string& line) {
     std::filesystem::create_directories(folder, error);
     std::ofstream out(folder / file, std::ios::app | std::ios::binary);
     out << line << '\n';
+}
+
+void LogWarning(const std::string& message) {
+    std::fprintf(stderr, "ovra_sdk: %s\n", message.c_str());
+    AppendLine("sdk_log.txt", message);
 }
 
 std::int64_t NowMs() {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <system_error>
 #include <thread>
@@ -27,7 +28,15 @@ std::mutex& Mutex() {
     return mutex;
 }
 
-json ReadJsonFile(const std::filesystem::path& path, bool& readable) {
+// Values nested deeper than this are refused: copying, writing and destroying a value recurse once
+// per level, so thousands of nested arrays would overflow the stack of whichever thread touches them.
+constexpr int kMaxValueDepth = 64;
+// The state file holds the values two levels down ("active" / "fetched", then the key).
+constexpr int kMaxStateDepth = kMaxValueDepth + 2;
+
+// Parsing itself keeps no stack of its own per level: the depth is checked as the text is read, and
+// a value that goes too deep is dropped before it is built.
+json ReadJsonFile(const std::filesystem::path& path, int maxDepth, bool& readable) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         readable = false;
@@ -35,9 +44,50 @@ json ReadJsonFile(const std::filesystem::path& path, bool& readable) {
     }
     std::stringstream text;
     text << in.rdbuf();
-    json value = json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+    bool tooDeep = false;
+    const json::parser_callback_t limit = [&tooDeep, maxDepth](int depth, json::parse_event_t, json&) {
+        if (depth > maxDepth) tooDeep = true;
+        return !tooDeep;
+    };
+    json value = json::parse(text.str(), limit, /*allow_exceptions=*/false);
+    if (tooDeep) {
+        LogWarning(path.filename().string() + " nests deeper than " + std::to_string(maxDepth) + " levels; ignored");
+        readable = false;
+        return nullptr;
+    }
     readable = !value.is_discarded();
     return readable ? value : json(nullptr);
+}
+
+// A remote value as a long: integers in range, whole-number-valued or other finite decimals in range
+// (cut towards zero), booleans as 1 and 0, and texts that are exactly a decimal integer in range.
+std::optional<std::int64_t> ToLong(const json& value) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (number > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
+        return static_cast<std::int64_t>(number);
+    }
+    if (value.is_number_integer()) return value.get<std::int64_t>();
+    if (value.is_number_float()) {
+        const double d = value.get<double>();
+        // 2^63 itself is out of range; every double below it converts.
+        if (!std::isfinite(d) || d >= 9223372036854775808.0 || d < -9223372036854775808.0) return std::nullopt;
+        return static_cast<std::int64_t>(d);
+    }
+    if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        std::int64_t number = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (error == std::errc() && end == text.data() + text.size() && !text.empty()) return number;
+    }
+    return std::nullopt;
+}
+
+std::string Shown(const json& value) {
+    std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
+    if (text.size() > 80) text = text.substr(0, 77) + "...";
+    return text;
 }
 
 }  // namespace
@@ -61,7 +111,7 @@ void RemoteConfig::Load() {
     if (loaded_) return;
     loaded_ = true;
     bool readable = false;
-    const json state = ReadJsonFile(Folder() / kStateFile, readable);
+    const json state = ReadJsonFile(Folder() / kStateFile, kMaxStateDepth, readable);
     if (!readable || !state.is_object()) return;
     if (auto it = state.find("active"); it != state.end() && it->is_object()) active_ = *it;
     if (auto it = state.find("fetched"); it != state.end() && it->is_object()) fetched_ = *it;
@@ -103,7 +153,7 @@ bool RemoteConfig::Fetch() {
     Load();
     bool readable = false;
     const std::filesystem::path file = Folder() / kValuesFile;
-    json values = ReadJsonFile(file, readable);
+    json values = ReadJsonFile(file, kMaxValueDepth, readable);
     std::error_code error;
     if (!readable && !std::filesystem::exists(file, error)) {
         values = json::object();  // nothing configured on the "server": a successful, empty fetch
@@ -149,20 +199,14 @@ const json* RemoteConfig::Find(const std::string& key) {
 std::int64_t RemoteConfig::GetLong(const std::string& key) {
     std::lock_guard lock(Mutex());
     Load();
-    const json* value = Find(key);
-    if (value == nullptr) return 0;
-    if (value->is_number_integer()) return value->get<std::int64_t>();
-    if (value->is_number_float()) {
-        const double d = value->get<double>();
-        if (!std::isfinite(d) || std::abs(d) >= 9.2e18) return 0;
-        return static_cast<std::int64_t>(d);
+    // A remote value that is no number in range is reported and the key's default answers instead.
+    if (auto it = active_.find(key); it != active_.end()) {
+        if (const auto number = ToLong(*it)) return *number;
+        LogWarning("remote value \"" + key + "\" is not a whole number in range (" + Shown(*it) +
+                   "); its default is used");
     }
-    if (value->is_boolean()) return value->get<bool>() ? 1 : 0;
-    if (value->is_string()) {
-        const std::string& text = value->get_ref<const std::string&>();
-        std::int64_t number = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-        return error == std::errc() && end == text.data() + text.size() ? number : 0;
+    if (auto it = defaults_.find(key); it != defaults_.end()) {
+        if (const auto number = ToLong(*it)) return *number;
     }
     return 0;
 }

@@ -4,20 +4,47 @@
 
 namespace Engine {
 
+HostMessageLog::HostMessageLog(std::size_t capacity) : capacity_(capacity > 0 ? capacity : 1) {}
+
 std::size_t HostMessageLog::Add(HostMessage message) {
     std::lock_guard lock(mutex_);
     messages_.push_back(std::move(message));
-    return messages_.size() - 1;
+    const std::size_t index = dropped_ + messages_.size() - 1;
+    TrimLocked();
+    return index;
 }
 
 void HostMessageLog::SetReply(std::size_t index, std::string reply) {
     std::lock_guard lock(mutex_);
-    if (index < messages_.size()) messages_[index].reply = std::move(reply);
+    if (index >= dropped_ && index - dropped_ < messages_.size()) messages_[index - dropped_].reply = std::move(reply);
+}
+
+void HostMessageLog::SetCapacity(std::size_t capacity) {
+    std::lock_guard lock(mutex_);
+    capacity_ = capacity > 0 ? capacity : 1;
+    TrimLocked();
+}
+
+std::size_t HostMessageLog::Capacity() const {
+    std::lock_guard lock(mutex_);
+    return capacity_;
+}
+
+std::size_t HostMessageLog::Dropped() const {
+    std::lock_guard lock(mutex_);
+    return dropped_;
+}
+
+void HostMessageLog::TrimLocked() {
+    while (messages_.size() > capacity_) {
+        messages_.pop_front();
+        ++dropped_;
+    }
 }
 
 std::vector<HostMessage> HostMessageLog::All() const {
     std::lock_guard lock(mutex_);
-    return messages_;
+    return {messages_.begin(), messages_.end()};
 }
 
 std::vector<HostMessage> HostMessageLog::Of(HostMessageKind kind) const {
@@ -45,6 +72,8 @@ std::size_t HostMessageLog::Count(HostMessageKind kind, std::string_view tag) co
 
 void HostMessageLog::Clear() {
     std::lock_guard lock(mutex_);
+    // Positions are never reused: a late SetReply for a cleared call must not land on a newer message.
+    dropped_ += messages_.size();
     messages_.clear();
 }
 

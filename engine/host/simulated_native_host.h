@@ -45,6 +45,7 @@ public:
     // Add routes before the framework starts calling.
     HostRouter& Router() { return router_; }
     const HostMessageLog& Messages() const { return log_; }
+    HostMessageLog& Messages() { return log_; }  // SetCapacity (the record is bounded by default)
     std::vector<std::string> Plugins() const;
     std::optional<std::string> FrameworkVersion() const;
     // The framework's main-thread entry points, once it has handed them over.

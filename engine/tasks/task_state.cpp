@@ -31,11 +31,10 @@ void ResumeCoroutine(std::coroutine_handle<> coroutine) {
 
 // Destroying an abandoned waiter can abandon what it produces, whose waiters are destroyed in turn.
 // The graveyard turns that cascade into a loop so a long chain of waiters does not deepen the stack.
-struct Graveyard {
-    std::deque<Continuation> items;
-    bool draining = false;
-};
-thread_local Graveyard t_graveyard;
+// It lives on the stack of the outermost DiscardContinuation; the thread only keeps a plain pointer to
+// it. A thread_local object with a destructor would be gone before the static objects are destroyed at
+// exit, and those may still abandon tasks (a pending bridge request held by a static registry).
+thread_local std::deque<Continuation>* t_graveyard = nullptr;
 
 void CallCallback(std::function<void()>& callback) {
     std::function<void()> call = std::move(callback);
@@ -77,17 +76,22 @@ void RunContinuation(Continuation& continuation) {
 }
 
 void DiscardContinuation(Continuation&& continuation) {
-    Graveyard& graveyard = t_graveyard;
-    graveyard.items.push_back(std::move(continuation));
-    if (graveyard.draining) return;
-    graveyard.draining = true;
-    while (!graveyard.items.empty()) {
-        Continuation next = std::move(graveyard.items.front());
-        graveyard.items.pop_front();
+    if (t_graveyard != nullptr) {
+        t_graveyard->push_back(std::move(continuation));
+        return;
+    }
+    std::deque<Continuation> items;
+    items.push_back(std::move(continuation));
+    t_graveyard = &items;
+    struct Closing {
+        ~Closing() { t_graveyard = nullptr; }
+    } closing;
+    while (!items.empty()) {
+        Continuation next = std::move(items.front());
+        items.pop_front();
         if (next.coroutine) std::exchange(next.coroutine, {}).destroy();
         next.callback = nullptr;
     }
-    graveyard.draining = false;
 }
 
 void ResumeWaiters(WaiterList&& waiters) {

@@ -2,9 +2,9 @@
 
 #include <map>
 #include <optional>
-#include <regex>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -72,11 +72,39 @@ const Json& RequireMember(const Json& object, const char* key, const std::string
     return *it;
 }
 
+// The expressions are found by plain scans, each linear in the text: a backtracking pattern matcher
+// recurses per character and overflows the stack on a long token.
+
+// The text after the first "event.", when at least one character follows it.
+std::optional<std::string> FindEventPath(const std::string& inner) {
+    constexpr std::string_view kEvent = "event.";
+    const std::size_t at = inner.find(kEvent);
+    if (at == std::string::npos || at + kEvent.size() >= inner.size()) return std::nullopt;
+    return inner.substr(at + kEvent.size());
+}
+
+struct MapperMatch {
+    std::string mapper;  // between "mappers." and the first "[" after it (at least one character)
+    std::string key;     // from there to the first "]" that leaves the key at least one character
+};
+
+std::optional<MapperMatch> FindMapper(const std::string& inner) {
+    constexpr std::string_view kMappers = "mappers.";
+    const std::size_t at = inner.find(kMappers);
+    if (at == std::string::npos) return std::nullopt;
+    const std::size_t name = at + kMappers.size();
+    // A later "mappers." cannot do better: its "[" and "]" would lie at or after these.
+    const std::size_t open = inner.find('[', name + 1);
+    if (open == std::string::npos) return std::nullopt;
+    const std::size_t close = inner.find(']', open + 2);
+    if (close == std::string::npos) return std::nullopt;
+    return MapperMatch{inner.substr(name, open - name), inner.substr(open + 1, close - open - 1)};
+}
+
 std::optional<EventEvaluator> CompileEventExpression(const std::string& inner, const std::string& place) {
-    static const std::regex pattern(R"(event\.([\s\S]+))");
-    std::smatch match;
-    if (!std::regex_search(inner, match, pattern)) return std::nullopt;
-    const std::string path = match[1].str();
+    const std::optional<std::string> found = FindEventPath(inner);
+    if (!found) return std::nullopt;
+    const std::string& path = *found;
     if (path == "name") return EventEvaluator{true, {}};
     if (path.size() < kParameterPathSkip) {
         throw std::out_of_range("Analytics config: the event path \"" + path + "\" in " + place +
@@ -86,32 +114,33 @@ std::optional<EventEvaluator> CompileEventExpression(const std::string& inner, c
 }
 
 TokenEvaluator CompileToken(const std::string& inner, const std::string& place) {
-    static const std::regex mapperPattern(R"(mappers\.([\s\S]+?)\[([\s\S]+?)\])");
-    std::smatch match;
-    if (std::regex_search(inner, match, mapperPattern)) {
-        const std::string key = match[2].str();
+    if (const std::optional<MapperMatch> match = FindMapper(inner)) {
+        const std::string& key = match->key;
         auto keyEvaluator = CompileEventExpression(key, place);
         if (!keyEvaluator) {
             throw std::invalid_argument("Analytics config: the key \"" + key + "\" of the mapper token {" + inner +
                                         "} in " + place + " must be an event expression");
         }
-        return MapperEvaluator{match[1].str(), *keyEvaluator, "{" + inner + "}"};
+        return MapperEvaluator{match->mapper, *keyEvaluator, "{" + inner + "}"};
     }
     if (auto event = CompileEventExpression(inner, place)) return *event;
     return RawEvaluator{inner};
 }
 
 Format CompileFormat(const std::string& text, const std::string& path) {
-    static const std::regex tokenPattern(R"(\{([\s\S]+?)\})");
     Format format;
     const std::string place = path + " (\"" + text + "\")";
     std::size_t done = 0;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), tokenPattern); it != std::sregex_iterator(); ++it) {
-        const std::smatch& match = *it;
-        const auto start = static_cast<std::size_t>(match.position(0));
+    // A token: "{", at least one character, then the first "}" after them. Without such a "}" after
+    // one "{", none follows a later "{" either, and the rest is literal text.
+    for (;;) {
+        const std::size_t start = text.find('{', done);
+        if (start == std::string::npos) break;
+        const std::size_t end = text.find('}', start + 2);
+        if (end == std::string::npos) break;
         if (start > done) format.pieces.emplace_back(text.substr(done, start - done));
-        format.pieces.emplace_back(CompileToken(match[1].str(), place));
-        done = start + static_cast<std::size_t>(match.length(0));
+        format.pieces.emplace_back(CompileToken(text.substr(start + 1, end - start - 1), place));
+        done = end + 1;
     }
     if (done < text.size()) format.pieces.emplace_back(text.substr(done));
     return format;

@@ -69,7 +69,21 @@ MessageBridge::MessageBridge(std::shared_ptr<Engine::INativeHost> host) : state_
 
 MessageBridge::~MessageBridge() = default;
 
+void MessageBridge::RequireOpen(const char* operation) const {
+    if (state_->closed) throw std::logic_error(std::string("MessageBridge::") + operation + ": the bridge is closed");
+}
+
+void MessageBridge::Close() {
+    state_->closed = true;
+    // Taken out first: a handler's end may reach the bridge again.
+    auto handlers = std::exchange(state_->handlers, {});
+    handlers.clear();
+}
+
+bool MessageBridge::IsClosed() const { return state_->closed; }
+
 void MessageBridge::RegisterHandler(Handler handler, const std::string& tag) {
+    RequireOpen("RegisterHandler");
     if (!handler) throw std::invalid_argument("Failed to register handler: " + tag + " (no handler given)");
     if (!state_->handlers.try_emplace(tag, std::move(handler)).second) {
         throw std::invalid_argument("Failed to register handler: " + tag);
@@ -77,10 +91,14 @@ void MessageBridge::RegisterHandler(Handler handler, const std::string& tag) {
 }
 
 void MessageBridge::DeregisterHandler(const std::string& tag) {
+    if (state_->closed) return;  // every handler went with the close (an owner ending after it)
     if (state_->handlers.erase(tag) == 0) throw std::invalid_argument("Failed to deregister handler: " + tag);
 }
 
-std::string MessageBridge::Call(const std::string& tag, const std::string& message) { return impl_->Call(tag, message); }
+std::string MessageBridge::Call(const std::string& tag, const std::string& message) {
+    RequireOpen("Call");
+    return impl_->Call(tag, message);
+}
 
 std::string MessageBridge::WriteRequest(const CallAsyncRequest& request) {
     Engine::Json json = Engine::Json::object();
@@ -90,6 +108,7 @@ std::string MessageBridge::WriteRequest(const CallAsyncRequest& request) {
 }
 
 Engine::Task<std::string> MessageBridge::CallAsync(const std::string& tag, const std::string& message) {
+    RequireOpen("CallAsync");
     // A tag ending in digits can meet another tag's number ("A1" + "0" and "A" + "10"): skip numbers
     // whose callback tag is still waiting for its answer.
     std::string callbackTag;
@@ -122,6 +141,7 @@ Engine::Task<std::string> MessageBridge::CallAsync(const std::string& tag, const
 void MessageBridge::CallCpp(const std::string& tag, const std::string& message) { CallCpp(*state_, tag, message); }
 
 void MessageBridge::CallCpp(State& state, const std::string& tag, const std::string& message) {
+    if (state.closed) return;  // the framework has ended: nobody is listening
     const auto it = state.handlers.find(tag);
     if (it == state.handlers.end()) throw std::invalid_argument("Failed to call handler: " + tag);
     // A copy: the handler may deregister itself (or others) while it runs.

@@ -71,6 +71,13 @@ public:
     // "Failed to call handler: <tag>" when the tag has none.
     void CallCpp(const std::string& tag, const std::string& message);
 
+    // The end of the bridge (the framework's shutdown): every handler goes, so the requests still
+    // waiting for their answer are abandoned now (their awaiting coroutines are destroyed); messages
+    // arriving later are dropped, DeregisterHandler does nothing, and RegisterHandler, Call and
+    // CallAsync throw std::logic_error.
+    void Close();
+    bool IsClosed() const;
+
     bool HasHandler(const std::string& tag) const;
     // The number the next asynchronous call will get (unless that callback tag is taken).
     std::uint64_t CallbackCounter() const;
@@ -84,10 +91,12 @@ public:
 
 private:
     struct State {
+        bool closed = false;
         std::uint64_t callbackCounter = 0;
         std::map<std::string, Handler, std::less<>> handlers;
     };
     static void CallCpp(State& state, const std::string& tag, const std::string& message);
+    void RequireOpen(const char* operation) const;
 
     std::shared_ptr<State> state_;  // the native callback holds it weakly
     std::unique_ptr<IMessageBridgeImpl> impl_;

@@ -121,6 +121,12 @@ void Platform::SetImpl(std::shared_ptr<Internal::IPlatformImpl> impl) { CurrentI
 
 bool Platform::IsInitialized() { return CurrentImpl() != nullptr; }
 
+void Platform::ReleaseBridge(const std::shared_ptr<Internal::IMessageBridge>& bridge) {
+    auto& impl = CurrentImpl();
+    const auto* native = dynamic_cast<const Internal::PlatformImplNative*>(impl.get());
+    if (native != nullptr && native->Uses(bridge)) impl.reset();
+}
+
 std::string Platform::GetVersionName() { return Impl().GetVersionName(); }
 
 std::string Platform::GetVersionCode() { return Impl().GetVersionCode(); }

@@ -53,6 +53,8 @@ public:
     // {"host_name": ..., "time_out": ...} with the time-out as the shortest decimal of the float.
     static std::string WriteTestConnectionRequest(const std::string& hostName, float timeOut);
 
+    bool Uses(const std::shared_ptr<IMessageBridge>& bridge) const { return bridge_ == bridge; }
+
 private:
     std::shared_ptr<IMessageBridge> bridge_;
 };
@@ -68,6 +70,9 @@ public:
     // Replaces the implementation (tests); nullptr forgets it.
     static void SetImpl(std::shared_ptr<Internal::IPlatformImpl> impl);
     static bool IsInitialized();
+    // Forgets the implementation made by Initialize(bridge) with this bridge (the framework's
+    // shutdown); any other implementation stays.
+    static void ReleaseBridge(const std::shared_ptr<Internal::IMessageBridge>& bridge);
 
     static std::string GetVersionName();
     static std::string GetVersionCode();

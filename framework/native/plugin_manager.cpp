@@ -1,10 +1,13 @@
 #include "framework/native/plugin_manager.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <stdexcept>
 #include <utility>
 
+#include "engine/log/log.h"
+#include "engine/tasks/task_scheduler.h"
 #include "framework/native/native_thread_adapter.h"
 #include "framework/native/platform.h"
 #include "framework/native/plugin_manager_impl.h"
@@ -39,6 +42,29 @@ void RequireInitialized(const char* operation) {
     }
 }
 
+void ShutdownAtExit() {
+    try {
+        PluginManager::Shutdown();
+    } catch (...) {
+        // Nothing may escape at exit.
+    }
+}
+
+// Static objects are destroyed in the reverse order of their making, and a function given to atexit
+// runs before every static object made before it was registered. So the statics the shutdown touches
+// are made first (the log, the scheduler, the platform's and this registry's state) and the shutdown
+// is registered after them: at exit it runs while they all still exist.
+void RegisterShutdownAtExit() {
+    static const bool registered = [] {
+        (void)Engine::Log::Logger();
+        (void)Engine::TaskScheduler::Current();
+        (void)Platform::IsInitialized();
+        (void)state();
+        return std::atexit(&ShutdownAtExit) == 0;
+    }();
+    (void)registered;
+}
+
 }  // namespace
 
 void PluginManager::InitializePlugins() { InitializePlugins(Engine::CurrentNativeHost()); }
@@ -59,6 +85,7 @@ void PluginManager::InitializePlugins(std::shared_ptr<Engine::INativeHost> host)
     s.impl = std::move(impl);
     s.bridge = bridge;
     Platform::Initialize(std::move(bridge));
+    RegisterShutdownAtExit();
 }
 
 bool PluginManager::IsInitialized() { return state().bridge != nullptr; }
@@ -100,6 +127,28 @@ std::shared_ptr<IMessageBridge> PluginManager::Bridge() {
 std::shared_ptr<ILogger> PluginManager::GetLogger() {
     RequireInitialized("GetLogger");
     return state().logger;
+}
+
+void PluginManager::Shutdown() {
+    auto& scheduler = Engine::TaskScheduler::Current();
+    if (!scheduler.IsMainThread()) return;
+    auto& s = state();
+    // Taken out first so that nothing run by the teardown finds a half-ended registry.
+    auto plugins = std::exchange(s.plugins, {});
+    auto bridge = std::exchange(s.bridge, nullptr);
+    auto logger = std::exchange(s.logger, nullptr);
+    auto impl = std::exchange(s.impl, nullptr);
+    plugins.clear();
+    if (bridge) {
+        // Only the platform queries made with this bridge; a platform set up otherwise stays.
+        Platform::ReleaseBridge(bridge);
+        // Closed rather than only let go: plugins and services held elsewhere may keep the object.
+        bridge->Close();
+        bridge.reset();
+    }
+    logger.reset();
+    impl.reset();
+    scheduler.Reset();
 }
 
 void PluginManager::ResetForTests() {

@@ -67,6 +67,16 @@ public:
     static std::shared_ptr<IMessageBridge> Bridge();
     static std::shared_ptr<ILogger> GetLogger();
 
+    // The framework's end, on the main thread, in this order: the plugins, the platform queries' hold
+    // on the bridge, the bridge, which is closed (its pending requests are abandoned: the coroutines
+    // awaiting them are destroyed now, while everything they may touch still exists), the logger and
+    // the host; then the
+    // task scheduler drops its queued work, timers and frame waiters (TaskScheduler::Reset).
+    // Messages the host still sends afterwards are dropped. InitializePlugins arranges for this to run
+    // at process exit ahead of the static objects it depends on; calling it earlier is allowed, and a
+    // second call does nothing. Not from other threads (then it does nothing).
+    static void Shutdown();
+
     // Forgets the plugins, the bridge, the logger and the host (tests). Thread and Platform keep
     // theirs; reset them separately.
     static void ResetForTests();

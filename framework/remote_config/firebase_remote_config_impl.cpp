@@ -6,16 +6,16 @@
 
 #include "engine/tasks/completed_task.h"
 #include "engine/tasks/task_completion_source.h"
+#include "framework/sdk/sdk_completion.h"
 
 namespace Ovra::Internal {
 namespace {
 
-void OnFetched(void* opaque, int32_t result) {
-    std::unique_ptr<Engine::TaskCompletionSource<>> source(static_cast<Engine::TaskCompletionSource<>*>(opaque));
+void OnFetched(Engine::TaskCompletionSource<>& source, int32_t result) {
     if (result != 0) {
-        source->TrySetResult();
+        source.TrySetResult();
     } else {
-        source->TrySetException(std::make_exception_ptr(std::runtime_error("The remote configuration fetch failed")));
+        source.TrySetException(std::make_exception_ptr(std::runtime_error("The remote configuration fetch failed")));
     }
 }
 
@@ -57,9 +57,11 @@ Engine::Task<> FirebaseRemoteConfigImpl::SetDefaultsAsync(const RemoteConfigDefa
 
 Engine::Task<> FirebaseRemoteConfigImpl::FetchAsync(std::chrono::seconds cacheExpiration) {
     const SdkApi& api = Api();
-    auto source = std::make_unique<Engine::TaskCompletionSource<>>();
-    Engine::Task<> task = source->GetTask();
-    api.fetch(cacheExpiration.count(), &OnFetched, source.release());
+    Engine::TaskCompletionSource<> source;
+    Engine::Task<> task = source.GetTask();
+    // A second completion of the fetch finds no handler and is ignored (sdk_completion.h).
+    api.fetch(cacheExpiration.count(), &SdkCompletion::Complete,
+              SdkCompletion::Register([source](int32_t result) mutable { OnFetched(source, result); }));
     return task;
 }
 

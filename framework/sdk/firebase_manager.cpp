@@ -9,14 +9,10 @@
 #include "engine/log/log.h"
 #include "engine/tasks/completed_task.h"
 #include "engine/tasks/task_completion_source.h"
+#include "framework/sdk/sdk_completion.h"
 
 namespace Ovra::Internal {
 namespace {
-
-struct BootstrapContext {
-    const SdkApi* api;
-    Engine::TaskCompletionSource<bool> source;
-};
 
 std::string StatusName(int status) {
     switch (status) {
@@ -29,21 +25,20 @@ std::string StatusName(int status) {
 }
 
 // Runs on the SDK's thread: the last steps of the bootstrap happen there.
-void OnDependenciesChecked(void* opaque, int32_t status) {
-    std::unique_ptr<BootstrapContext> context(static_cast<BootstrapContext*>(opaque));
+void OnDependenciesChecked(const SdkApi* api, Engine::TaskCompletionSource<bool>& source, int32_t status) {
     Engine::Log::Info("FirebaseManager: CheckAndFixDependenciesAsync: " + StatusName(status));
     if (status != OVRA_SDK_DEPENDENCIES_AVAILABLE) {
         Engine::Log::Error("Could not resolve all Firebase dependencies");
-        context->source.TrySetResult(false);
+        source.TrySetResult(false);
         return;
     }
     try {
-        context->api->createDefaultApp();
+        api->createDefaultApp();
     } catch (...) {
-        context->source.TrySetException(std::current_exception());
+        source.TrySetException(std::current_exception());
         return;
     }
-    context->source.TrySetResult(true);
+    source.TrySetResult(true);
 }
 
 struct Remembered {
@@ -65,9 +60,13 @@ Engine::Task<bool> FirebaseManager::Bootstrap(const SdkApi* api) {
             std::string("FirebaseManager: the SDK's app cannot be found (no ") + OVRA_SDK_LIBRARY_FILE +
             " beside the program)")));
     }
-    auto context = std::make_unique<BootstrapContext>(BootstrapContext{api, {}});
-    Engine::Task<bool> task = context->source.GetTask();
-    api->checkDependencies(&OnDependenciesChecked, context.release());
+    Engine::TaskCompletionSource<bool> source;
+    Engine::Task<bool> task = source.GetTask();
+    // A second completion of the check finds no handler and is ignored (sdk_completion.h).
+    api->checkDependencies(&SdkCompletion::Complete,
+                           SdkCompletion::Register([api, source](int32_t status) mutable {
+                               OnDependenciesChecked(api, source, status);
+                           }));
     return task;
 }
 

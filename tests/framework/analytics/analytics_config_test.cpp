@@ -75,6 +75,11 @@ TEST(AnalyticsMapping, Table) {
         {"the eleven characters after event. are skipped unread",
          R"({"events":[{"from":{},"to":{"name":"{event.abcdefghijkformat}"}}]})", "ovra_ad", kRewardedCompleted,
          {{"rewarded", {}}}},
+        {"a token is the shortest brace pair with a non-empty inside; the rest is text",
+         R"({"events":[{"from":{},"to":{"name":"a{}b}{x{y}}{"}}]})", "ovra_ad", {}, {{"a}bx{y}{", {}}}},
+        {"a mapper token takes the first [ and the first ] that leaves a key",
+         R"({"mappers":{"m":{"ovra_ad":"hit"}},"events":[{"from":{},"to":{"name":"{mappers.m[event.name]]x}"}}]})",
+         "ovra_ad", {}, {{"hit", {}}}},
         {"decimals are written with their shortest digits",
          R"({"events":[{"from":{},"to":{"name":"{event.parameters.d}"}}]})", "ovra_ad",
          AnalyticsParameters{{"d", 0.25}}, {{"0.25", {}}}},
@@ -162,6 +167,31 @@ TEST(AnalyticsMapping, MappingErrorsLeaveNoPartialList) {
             EXPECT_NE(std::string(e.what()).find(c.fragment), std::string::npos) << e.what();
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A configuration whose one format is a single token of about a megabyte.
+std::string WithNameFormat(const std::string& format) {
+    return R"({"events":[{"from":{},"to":{"name":")" + format + R"("}}]})";
+}
+
+TEST(AnalyticsMapping, AMegabyteTokenParsesOrFailsWithoutCrashing) {
+    const std::string filler(1 << 20, 'x');
+    // A raw token: its inside is the text.
+    const auto raw = Map(WithNameFormat("{" + filler + "}"), "ovra_ad", {});
+    ASSERT_EQ(raw.size(), 1u);
+    EXPECT_EQ(raw[0].name, filler);
+    // An unclosed brace: literal text.
+    const auto open = Map(WithNameFormat("{" + filler), "ovra_ad", {});
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0].name.size(), filler.size() + 1);
+    // An event path that is too long for the event: a mapping error.
+    EXPECT_THROW(Map(WithNameFormat("{event." + filler + "}"), "ovra_ad", {}), std::out_of_range);
+    // A mapper whose key is not an event expression: a construction error.
+    EXPECT_THROW(AnalyticsConfig::Parse(WithNameFormat("{mappers.m[" + filler + "]}")), std::invalid_argument);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/core/runtime.h"
 #include "engine/host/scripted_native_host.h"
 #include "engine/log/log.h"
+#include "engine/tasks/broken_promise.h"
 #include "framework/thread.h"
 
 namespace {
@@ -181,6 +182,30 @@ TEST(MessageBridgeLifetime, MessagesForABridgeThatIsGoneAreDropped) {
     host->WaitForWorkers();
     runtime.RunFrame(1.0f / 60);
     Thread::ResetForTests();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MessageBridgeTest, AClosedBridgeAbandonsItsRequestsAndTakesNoMoreWork) {
+    int handled = 0;
+    bridge.RegisterHandler([&](const std::string&) { ++handled; }, "Ad_onClosed");
+    const auto pending = bridge.CallAsync("Platform_testConnection", "m");
+    bridge.Close();
+    EXPECT_TRUE(bridge.IsClosed());
+    EXPECT_FALSE(pending.IsCompleted());
+    EXPECT_THROW(pending.Result(), Engine::BrokenPromise);
+    EXPECT_FALSE(bridge.HasHandler("Ad_onClosed"));
+
+    Engine::LogCapture log;
+    host->Send("Ad_onClosed", "late", ReplyThread::Inline);  // dropped without a word
+    EXPECT_EQ(handled, 0);
+    EXPECT_EQ(log.Lines().size(), 0u);
+    EXPECT_NO_THROW(bridge.DeregisterHandler("Ad_onClosed"));
+    EXPECT_THROW(bridge.Call("Platform_getVersionName", ""), std::logic_error);
+    EXPECT_THROW((void)bridge.CallAsync("Platform_testConnection", "m"), std::logic_error);
+    EXPECT_THROW(bridge.RegisterHandler([](const std::string&) {}, "Other"), std::logic_error);
 }
 
 }  // namespace

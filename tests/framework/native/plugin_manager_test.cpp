@@ -171,3 +171,41 @@ TEST_F(PluginManagerTest, RunsAgainstTheSimulatedHost) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Ended {
+    bool* flag;
+    ~Ended() { *flag = true; }
+};
+
+Engine::Task<> AwaitReply(Engine::Task<std::string> reply, bool* destroyed, bool* resumed) {
+    Ended ended{destroyed};
+    (void)co_await reply;
+    *resumed = true;
+}
+
+TEST_F(PluginManagerTest, ShutdownEndsPendingRequestsInOrderAndOnlyOnce) {
+    Start();
+    const auto plugin = PluginManager::CreatePlugin<ITestPlugin>();
+    bool destroyed = false;
+    bool resumed = false;
+    const auto waiting = AwaitReply(PluginManager::Bridge()->CallAsync("Test_request", "m"), &destroyed, &resumed);
+    const auto requests = host->PendingRequests();
+    ASSERT_EQ(requests.size(), 1u);
+
+    PluginManager::Shutdown();
+    // The coroutine awaiting the request is gone now, not at some later static destruction.
+    EXPECT_TRUE(destroyed);
+    EXPECT_FALSE(resumed);
+    EXPECT_FALSE(PluginManager::IsInitialized());
+    EXPECT_FALSE(Ovra::Platform::IsInitialized());
+    EXPECT_THROW(PluginManager::CreatePlugin<ITestPlugin>(), std::logic_error);
+
+    // A late answer finds no bridge and is dropped; a second shutdown does nothing.
+    host->Answer(requests[0].callbackTag, "late", Engine::ReplyThread::Inline);
+    EXPECT_FALSE(resumed);
+    EXPECT_NO_THROW(PluginManager::Shutdown());
+}
+
+}  // namespace

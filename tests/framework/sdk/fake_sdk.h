@@ -1,6 +1,8 @@
 #pragma once
 // A stand-in SDK for tests: functions with the SDK's C signatures that record their calls, and a
-// dependency check that answers from a worker thread (joined by JoinWorkers) or inline.
+// dependency check that answers from a worker thread (joined by JoinWorkers) or inline. With
+// HoldAnswers() the workers wait until ReleaseAnswers(), so a test can have the caller waiting first.
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -18,8 +20,10 @@ struct FakeSdk {
     }
 
     void Reset() {
+        ReleaseAnswers();
         JoinWorkers();
         std::lock_guard lock(mutex);
+        holding = false;
         calls.clear();
         events.clear();
         dependencyStatus = OVRA_SDK_DEPENDENCIES_AVAILABLE;
@@ -32,6 +36,21 @@ struct FakeSdk {
             joining.swap(workers);
         }
         for (auto& worker : joining) worker.join();
+    }
+    void HoldAnswers() {
+        std::lock_guard lock(mutex);
+        holding = true;
+    }
+    void ReleaseAnswers() {
+        {
+            std::lock_guard lock(mutex);
+            holding = false;
+        }
+        released.notify_all();
+    }
+    void WaitWhileHeld() {
+        std::unique_lock lock(mutex);
+        released.wait(lock, [this] { return !holding; });
     }
     std::vector<std::string> Calls() {
         std::lock_guard lock(mutex);
@@ -59,7 +78,10 @@ struct FakeSdk {
                 done(context, status);
                 return;
             }
-            std::thread worker([done, context, status] { done(context, status); });
+            std::thread worker([done, context, status] {
+                Get().WaitWhileHeld();
+                done(context, status);
+            });
             std::lock_guard lock(sdk.mutex);
             sdk.workers.push_back(std::move(worker));
         };
@@ -81,6 +103,8 @@ struct FakeSdk {
     std::vector<std::string> events;
     int dependencyStatus = OVRA_SDK_DEPENDENCIES_AVAILABLE;
     bool answerOnWorker = true;
+    bool holding = false;
+    std::condition_variable released;
     std::vector<std::thread> workers;
 };
 

@@ -65,7 +65,12 @@ Engine::Task<bool> AwaitOnMain(Engine::Task<bool> task, bool* resumedOnMain) {
 
 TEST_F(FirebaseManagerTest, AwaitingCodeResumesOnTheMainThread) {
     bool onMain = false;
+    // The SDK answers only once the coroutine is waiting: otherwise it may find the task complete and
+    // go on at once, on this thread, without the drain.
+    FakeSdk::Get().HoldAnswers();
     const auto awaited = AwaitOnMain(FirebaseManager::Bootstrap(&api), &onMain);
+    ASSERT_FALSE(awaited.IsCompleted());
+    FakeSdk::Get().ReleaseAnswers();
     FakeSdk::Get().JoinWorkers();
     EXPECT_FALSE(awaited.IsCompleted());  // the resumption waits for the main thread's drain
     Engine::TaskScheduler::Current().RunPosted();

@@ -1,0 +1,120 @@
+// The stand-in SDK's remote configuration (sdk_stub/), through the library the build puts beside this
+// test program: values of the wrong kind and nesting that would overflow a stack.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <sstream>
+#include <string>
+
+#include "framework/sdk/sdk_library.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Ovra::Internal::SdkApi;
+using Ovra::Internal::SdkLibrary;
+
+class StandInRemoteConfig : public ::testing::Test {
+protected:
+    StandInRemoteConfig() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = fs::temp_directory_path() / ("ovra_sdk_rc_" + std::to_string(::getpid()) + "_" + info->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        setenv("RUSKEL_SDK_DIR", folder.c_str(), 1);
+        setenv("RUSKEL_SDK_FETCH_DELAY_MS", "0", 1);
+    }
+    ~StandInRemoteConfig() override {
+        unsetenv("RUSKEL_SDK_DIR");
+        unsetenv("RUSKEL_SDK_FETCH_DELAY_MS");
+        fs::remove_all(folder);
+    }
+    const SdkApi& Api() {
+        const SdkApi* api = SdkLibrary::Default();
+        if (api == nullptr) throw std::runtime_error("libovra_sdk.so is not beside the test program");
+        return *api;
+    }
+    void Write(const char* file, const std::string& text) { std::ofstream(folder / file) << text; }
+    std::string Read(const char* file) {
+        std::ifstream in(folder / file);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    // Fetches and answers the completion's result.
+    int Fetch() {
+        static std::promise<int>* answer = nullptr;
+        std::promise<int> promise;
+        answer = &promise;
+        Api().fetch(0, [](void*, int32_t result) { answer->set_value(result); }, nullptr);
+        return promise.get_future().get();
+    }
+    static std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+    fs::path folder;
+};
+
+TEST_F(StandInRemoteConfig, AValueOfTheWrongKindOrOutOfRangeReadsAsItsDefault) {
+    Write("remote_config.json", R"({"text": "abc", "huge": 18446744073709551615, "far": 1e300, "list": [1],
+        "empty": "", "plain": "42", "negative": -5, "cut": 2.75})");
+    const ovra_sdk_value defaults[] = {
+        {"text", OVRA_SDK_VALUE_INT, 7, 0.0, nullptr},  {"huge", OVRA_SDK_VALUE_INT, 8, 0.0, nullptr},
+        {"far", OVRA_SDK_VALUE_INT, 9, 0.0, nullptr},   {"list", OVRA_SDK_VALUE_INT, 10, 0.0, nullptr},
+        {"empty", OVRA_SDK_VALUE_INT, 11, 0.0, nullptr}, {"plain", OVRA_SDK_VALUE_INT, 1, 0.0, nullptr},
+    };
+    Api().setDefaults(defaults, std::size(defaults));
+    ASSERT_EQ(Fetch(), 1);
+    ASSERT_EQ(Api().activate(), 1);
+    EXPECT_EQ(Api().getLong("text"), 7);
+    EXPECT_EQ(Api().getLong("huge"), 8);
+    EXPECT_EQ(Api().getLong("far"), 9);
+    EXPECT_EQ(Api().getLong("list"), 10);
+    EXPECT_EQ(Api().getLong("empty"), 11);
+    EXPECT_EQ(Api().getLong("plain"), 42);
+    EXPECT_EQ(Api().getLong("negative"), -5);
+    EXPECT_EQ(Api().getLong("cut"), 2);
+    EXPECT_EQ(Api().getLong("missing"), 0);
+    const std::string log = Read("sdk_log.txt");
+    EXPECT_NE(log.find("\"text\""), std::string::npos);
+    EXPECT_NE(log.find("\"huge\""), std::string::npos);
+    EXPECT_EQ(log.find("\"plain\""), std::string::npos);
+}
+
+TEST_F(StandInRemoteConfig, DeeplyNestedValuesFailTheFetchAndKeepTheActiveValues) {
+    Write("remote_config.json", R"({"level": 3})");
+    ASSERT_EQ(Fetch(), 1);
+    ASSERT_EQ(Api().activate(), 1);
+    Write("remote_config.json", R"({"level": 4, "deep": )" + Nested(100'000) + "}");
+    EXPECT_EQ(Fetch(), 0);
+    EXPECT_EQ(Api().lastFetchSuccessful(), 0);
+    EXPECT_EQ(Api().activate(), 0);
+    EXPECT_EQ(Api().getLong("level"), 3);
+    EXPECT_NE(Read("sdk_log.txt").find("nests deeper"), std::string::npos);
+    // Nesting within the limit still reads.
+    Write("remote_config.json", R"({"level": 5, "shallow": )" + Nested(20) + "}");
+    EXPECT_EQ(Fetch(), 1);
+}
+
+TEST_F(StandInRemoteConfig, ASavedStateNestedTooDeeplyIsForgottenAtStart) {
+    Write("remote_config_state.json", R"({"active": {"level": 6, "deep": )" + Nested(100'000) +
+                                          R"(}, "fetched": null, "last_fetch_successful": true, "fetch_time_ms": 1})");
+    // A fresh process, so that the stand-in reads its state now.
+    const pid_t child = fork();
+    if (child == 0) {
+        const SdkApi* api = SdkLibrary::Default();
+        std::_Exit(api != nullptr && api->getLong("level") == 0 && api->lastFetchSuccessful() == 0 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace
