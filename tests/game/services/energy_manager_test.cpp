@@ -146,7 +146,9 @@ TEST(EnergyManager, SettingTheClockBackAndForthNeverGivesEnergyEarly) {
             rig.energy->CheckRefillWhenStart();
             EXPECT_EQ(rig.energy->GetEnergy(), step.energy) << step.now;
             EXPECT_EQ(rig.energy->GetRemainingTime(), step.remaining) << step.now;
-            if (step.energy == 0) EXPECT_EQ(rig.Stored("energy_manager"), EnergyText(0, kT0));
+            if (step.energy == 0) {
+                EXPECT_EQ(rig.Stored("energy_manager"), EnergyText(0, kT0));
+            }
         }
     }
 }

@@ -223,7 +223,7 @@ TEST(MissionManager, AMissingOrUnreadableDateWithAStoredMissionDrawsANewOne) {
         ASSERT_TRUE(Testing::Ready(first.start));
         mission = *first.services->Stored("current_mission");
     }
-    for (const std::optional<std::string> date :
+    for (const std::optional<std::string>& date :
          {std::optional<std::string>(), std::optional<std::string>("\"today\""), std::optional<std::string>("1.5"),
           std::optional<std::string>("{}")}) {
         SCOPED_TRACE(date.value_or("(none)"));
