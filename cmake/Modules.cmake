@@ -16,6 +16,11 @@ set(RUSKEL_WARNINGS -Wall -Wextra -Wpedantic)
 if(RUSKEL_WERROR)
   list(APPEND RUSKEL_WARNINGS -Werror)
 endif()
+# The sanitizers' instrumentation defeats GCC's flow analysis: -Wmaybe-uninitialized then reports false
+# positives inside the standard library (std::regex, std::function), so that one warning is off there.
+if(RUSKEL_SANITIZE)
+  list(APPEND RUSKEL_WARNINGS -Wno-maybe-uninitialized)
+endif()
 
 function(ruskel_module name)
   cmake_parse_arguments(M "" "DIR" "DEPS" ${ARGN})
