@@ -309,6 +309,8 @@ void SimulatedAds::ShowDemo(SimulatedAdNetwork network, SimulatedAdFormat format
     callbacks.failedToShow = [](int, const std::string& message) {
         Log::Warning("Simulated native host: the demo ad cannot show: " + message);
     };
+    Log::Info("Simulated native host: showing a demo " + std::string(SimulatedAdNetworkTitle(network)) + " " +
+              std::string(SimulatedAdFormatTitle(format)) + " ad (press X to close it)");
     Create(name, network, format, "demo", callbacks);
     {
         std::lock_guard lock(mutex_);

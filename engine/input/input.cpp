@@ -58,9 +58,10 @@ struct Filters {
     int nextId = 1;
 };
 
+// Never destroyed: an owner may remove its filter during the exit's static destruction.
 Filters& F() {
-    static Filters filters;
-    return filters;
+    static Filters* const filters = new Filters();
+    return *filters;
 }
 
 bool Filtered(const SDL_Event& e) {

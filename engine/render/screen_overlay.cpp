@@ -20,9 +20,11 @@ struct Overlays {
     int nextId = 1;
 };
 
+// Never destroyed: an owner made before the first overlay (a process-wide native host, say) may remove
+// its overlay during the exit's static destruction, after a plain static here would be gone.
 Overlays& overlays() {
-    static Overlays state;
-    return state;
+    static Overlays* const state = new Overlays();
+    return *state;
 }
 
 }  // namespace
