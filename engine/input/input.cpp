@@ -21,6 +21,7 @@ struct Tracked {
     SDL_TouchID touchDevice = 0;
     SDL_FingerID finger = 0;
     bool primary = false;  // drives mouse button 0
+    bool claimed = false;  // taken by the user interface
 };
 
 struct Listener {
@@ -299,6 +300,17 @@ std::vector<Touch> Input::Touches() {
     std::vector<Touch> out;
     for (const Tracked& t : S().touches) out.push_back(t.touch);
     return out;
+}
+
+void Input::ClaimTouch(int fingerId) {
+    for (Tracked& t : S().touches)
+        if (t.touch.fingerId == fingerId) t.claimed = true;
+}
+
+bool Input::IsTouchClaimed(int fingerId) {
+    for (const Tracked& t : S().touches)
+        if (t.touch.fingerId == fingerId) return t.claimed;
+    return false;
 }
 
 bool Input::MultiTouchEnabled() { return S().multiTouch; }

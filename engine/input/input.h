@@ -52,6 +52,10 @@ public:
     // Throws std::out_of_range for an index outside 0..TouchCount()-1.
     static Touch GetTouch(int index);
     static std::vector<Touch> Touches();
+    // A touch that the user interface took (it went down on a UI target): the world's touch readers
+    // skip it for the rest of its life. Claiming an unknown or ended touch does nothing.
+    static void ClaimTouch(int fingerId);
+    static bool IsTouchClaimed(int fingerId);
     static bool MultiTouchEnabled();
     static void SetMultiTouchEnabled(bool enabled);
 

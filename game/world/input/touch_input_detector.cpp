@@ -8,7 +8,9 @@
 namespace Ruskel {
 
 std::optional<MoveDirection> TouchInputDetector::GetDirection() {
-    const std::vector<Engine::Touch> touches = Engine::Input::Touches();
+    // Touches that went down on the user interface (a button, a dialog) are not swipes.
+    std::vector<Engine::Touch> touches = Engine::Input::Touches();
+    std::erase_if(touches, [](const Engine::Touch& t) { return Engine::Input::IsTouchClaimed(t.fingerId); });
     return DirectionOf(touches);
 }
 

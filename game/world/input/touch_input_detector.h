@@ -18,7 +18,7 @@ public:
     // Screen pixels a touch must move in one frame along its dominant axis.
     static constexpr float kThreshold = 10.0f;
 
-    // Reads the engine's current touches.
+    // Reads the engine's current touches, leaving out those the user interface claimed.
     std::optional<MoveDirection> GetDirection() override;
 
     // The rule above applied to a list of touches.
