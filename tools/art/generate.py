@@ -185,6 +185,9 @@ def build_jobs():
     for name, colour in (("bar_fill_green", "#4cc864"), ("bar_fill_blue", BLUE_FILL), ("bar_fill_gold", "#ffc93c")):
         add("Images/UI/" + name, _simple(64, 24, (lambda v: lambda c: ui.bar(c, 64, 24, v))(colour), 64.0),
             "progress bar fill, 9-slice", slice=[12, 12, 12, 12])
+    for name, lit in (("dot_on", True), ("dot_off", False)):
+        add("Images/UI/" + name, _simple(32, 32, (lambda v: lambda c: ui.progress_dot(c, v))(lit), 32.0),
+            "dot of a dot progress row, %s" % ("highlighted" if lit else "normal"))
     add("Images/UI/lucky_wheel", _simple(512, 512, ui.lucky_wheel, 512.0),
         "lucky wheel face: %d segments, segment 0 centred at the top, counted clockwise; colours %s"
         % (ui.WHEEL_SEGMENTS, ", ".join(ui.WHEEL_COLOURS)))

@@ -55,6 +55,16 @@ def bar(c, w, h, colour, back=False):
         c.fill(RoundRect(5, 3.5, w - 5, h * 0.4, h * 0.15), with_alpha(WHITE, 0.35))
 
 
+def progress_dot(c, lit):
+    """A dot of a dot progress row (32 px): gold when within the value, a dim violet otherwise."""
+    c.fill(Circle(16, 16, 14), OL)
+    if lit:
+        c.fill(Circle(16, 16, 11.5), Radial(13, 12, 12, [(0, lighten(GOLD, 0.45)), (1, GOLD)]))
+        c.fill(Circle(12.5, 11.5, 3.5), with_alpha(WHITE, 0.6))
+    else:
+        c.fill(Circle(16, 16, 11.5), "#5d5381")
+
+
 # ---------------------------------------------------------------------------------------------
 # Glyphs: white with a dark outline, to sit on any button
 

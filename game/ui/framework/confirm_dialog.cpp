@@ -1,0 +1,91 @@
+#include "game/ui/framework/confirm_dialog.h"
+
+#include "engine/core/prefabs.h"
+#include "engine/ui/ui_builder.h"
+#include "game/services/audio_ids.h"
+#include "game/ui/framework/dialog_background.h"
+#include "game/ui/framework/dialog_base.h"
+#include "game/ui/framework/dialog_fade_background.h"
+#include "game/ui/framework/service_lookup.h"
+#include "game/ui/style/ui_style.h"
+
+namespace Ruskel {
+namespace {
+
+constexpr Engine::Vec2 kFrameSize{900, 700};
+constexpr Engine::Vec2 kButtonSize{320, 150};
+
+}  // namespace
+
+ConfirmDialog::ConfirmDialog() : confirmCallback([] {}), cancelCallback([] {}) {}
+
+void ConfirmDialog::RegisterTemplate() { Engine::Ui::RegisterTemplate(kTemplatePath, &ConfirmDialog::Build); }
+
+void ConfirmDialog::Build(Engine::Object& root) {
+    auto& dialog = root.AddComponent<ConfirmDialog>();
+    auto& base = root.AddComponent<DialogBase>();
+    DialogFadeBackground& fade = DialogFadeBackground::Build(root);
+    Engine::Object& frameNode = Engine::Ui::AddNode(root, "Background", {0.5f, 0.5f}, kFrameSize);
+    DialogBackground& frame = DialogBackground::Build(frameNode, "Confirm");
+    auto& messageText = Engine::Ui::AddText(Engine::Ui::AddStretched(frameNode, "Message", 70, 130, 70, 230), "",
+                                            UiStyle::kBodySize, UiStyle::kInk);
+    messageText.SetWrap(true);
+    Engine::Object& ok = Engine::Ui::AddNode(frameNode, "Ok", {0.72f, 1}, kButtonSize, {0, -130});
+    Engine::Ref<ConfirmDialog> self(&dialog);
+    UiStyle::AddLabelButton(ok, UiStyle::ButtonColour::Green, "OK").AddListener([self] {
+        if (ConfirmDialog* d = self.Get()) d->OnOkPressed();
+    });
+    Engine::Object& cancel = Engine::Ui::AddNode(frameNode, "Cancel", {0.28f, 1}, kButtonSize, {0, -130});
+    UiStyle::AddLabelButton(cancel, UiStyle::ButtonColour::Grey, "Cancel").AddListener([self] {
+        if (ConfirmDialog* d = self.Get()) d->OnCancelPressed();
+    });
+
+    base.tapOutside = false;
+    base.fadeBackground = fade.GetComponent<Engine::Button>();
+    base.closeBtn = frame.CloseButton();
+    dialog.message = &messageText;
+    dialog.cancelButton = &cancel;
+}
+
+ConfirmDialog* ConfirmDialog::Create() {
+    if (!Engine::Prefabs::Has(kTemplatePath)) RegisterTemplate();
+    return Engine::Ui::Instantiate<ConfirmDialog>(kTemplatePath);
+}
+
+void ConfirmDialog::Awake() {
+    _audioManager = TryResolve<Ovra::IAudioManager>();
+    Engine::Ref<ConfirmDialog> self(this);
+    OnDidHide([self] {
+        ConfirmDialog* d = self.Get();
+        if (d == nullptr) return;
+        auto callback = d->type == Type::TwoButtons && !d->_confirmed ? d->cancelCallback : d->confirmCallback;
+        if (callback) callback();
+    });
+}
+
+void ConfirmDialog::SetMessage(std::string text) {
+    if (Engine::UiText* t = message.Get()) t->SetText(std::move(text));
+}
+
+std::string ConfirmDialog::Message() const {
+    Engine::UiText* t = message.Get();
+    return t != nullptr ? t->Text() : std::string{};
+}
+
+void ConfirmDialog::SetType(Type t) {
+    type = t;
+    if (Engine::Object* c = cancelButton.Get()) c->SetActive(t == Type::TwoButtons);
+}
+
+void ConfirmDialog::OnOkPressed() {
+    if (_audioManager) _audioManager->PlaySound(Audio::Tap);
+    _confirmed = true;
+    Hide();
+}
+
+void ConfirmDialog::OnCancelPressed() {
+    if (_audioManager) _audioManager->PlaySound(Audio::Tap);
+    Hide();
+}
+
+}  // namespace Ruskel

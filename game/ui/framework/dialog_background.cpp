@@ -1,0 +1,62 @@
+#include "game/ui/framework/dialog_background.h"
+
+#include "engine/ui/ui_builder.h"
+#include "game/ui/style/ui_style.h"
+
+namespace Ruskel {
+namespace {
+
+constexpr Engine::Vec2 kHeaderSize{640, 150};
+constexpr Engine::Vec2 kCloseSize{130, 130};
+
+}  // namespace
+
+bool DialogBackground::IsHeaderEnabled() const {
+    Engine::Object* header = _headerLayer.Get();
+    return header != nullptr && header->ActiveSelf();
+}
+
+void DialogBackground::SetHeaderEnabled(bool enabled) {
+    if (Engine::Object* header = _headerLayer.Get()) header->SetActive(enabled);
+}
+
+std::string DialogBackground::TitleText() const {
+    Engine::UiText* t = _titleText.Get();
+    return t != nullptr ? t->Text() : std::string{};
+}
+
+void DialogBackground::SetTitleText(std::string title) {
+    if (Engine::UiText* t = _titleText.Get()) t->SetText(std::move(title));
+}
+
+void DialogBackground::OnCloseButtonPressed() {
+    if (CloseButtonCallback) CloseButtonCallback();
+}
+
+DialogBackground& DialogBackground::Build(Engine::Object& node, std::string title) {
+    UiStyle::AddPanel(node);
+    auto& frame = node.AddComponent<DialogBackground>();
+
+    Engine::Object& header = Engine::Ui::AddNode(node, "Header", {0.5f, 0}, kHeaderSize);
+    Engine::Ui::AddImage(header, UiStyle::ButtonSprite(UiStyle::ButtonColour::Blue))
+        .SetBorder({32, 32, 32, 32}, 1.8f);
+    auto& titleText = Engine::Ui::AddText(Engine::Ui::AddStretched(header, "Title", 20, 10, 20, 24), std::move(title),
+                                          UiStyle::kTitleSize, UiStyle::kLight);
+    titleText.SetBold(true);
+    titleText.SetBestFit(true, 36);
+
+    Engine::Object& close = Engine::Ui::AddNode(node, "Close", {1, 0}, kCloseSize, {-10, 10});
+    Engine::Ui::RectOf(close).SetPivot({0.5f, 0.5f});
+    auto& closeButton = UiStyle::AddIconButton(close, UiStyle::ButtonColour::Red, "icon_close");
+    Engine::Ref<DialogBackground> self(&frame);
+    closeButton.AddListener([self] {
+        if (DialogBackground* f = self.Get()) f->OnCloseButtonPressed();
+    });
+
+    frame._headerLayer = &header;
+    frame._titleText = &titleText;
+    frame._closeButton = &closeButton;
+    return frame;
+}
+
+}  // namespace Ruskel

@@ -1,0 +1,26 @@
+#include "game/ui/framework/dialog_fade_background.h"
+
+#include "engine/ui/ui_builder.h"
+#include "game/ui/style/ui_style.h"
+
+namespace Ruskel {
+
+void DialogFadeBackground::OnOutsidePressed() {
+    if (OutsideCallback) OutsideCallback();
+}
+
+DialogFadeBackground& DialogFadeBackground::Build(Engine::Object& parent) {
+    Engine::Object& node = Engine::Ui::AddNode(parent, "FadeBackground");
+    // Wider than the reference rectangle, so the letterbox bars are dimmed as well.
+    Engine::Ui::RectOf(node).Stretch(-1000, -1000, -1000, -1000);
+    Engine::Ui::AddImage(node, UiStyle::kBackdrop);
+    auto& fade = node.AddComponent<DialogFadeBackground>();
+    Engine::Ref<DialogFadeBackground> self(&fade);
+    Engine::Ui::AddButton(node, [self] {
+        if (DialogFadeBackground* f = self.Get()) f->OnOutsidePressed();
+    }).SetTints({Engine::Color::White(), Engine::Color::White(), Engine::Color::White()});
+    fade._background = node.GetComponent<Engine::RectTransform>();
+    return fade;
+}
+
+}  // namespace Ruskel

@@ -1,0 +1,62 @@
+#include "game/ui/widgets/energy_bar.h"
+
+#include <string>
+
+#include "engine/ui/ui_builder.h"
+#include "framework/audio/audio_manager.h"
+#include "game/services/audio_ids.h"
+#include "game/services/energy_manager.h"
+#include "game/ui/framework/service_lookup.h"
+#include "game/ui/style/ui_style.h"
+#include "game/world/time_utils.h"
+
+namespace Ruskel {
+
+void EnergyBar::RegisterTemplate() { Engine::Ui::RegisterTemplate(kTemplatePath, &EnergyBar::Build); }
+
+void EnergyBar::Build(Engine::Object& root) {
+    Engine::Ui::RectOf(root).Place({0, 0}, {400, 110});
+    UiStyle::AddBarBack(Engine::Ui::AddStretched(root, "Back", 40, 15, 20, 15));
+    Engine::Object& icon = Engine::Ui::AddNode(root, "Icon", {0, 0.5f}, {110, 110}, {55, 0});
+    Engine::Ui::RectOf(icon).SetPivot({0.5f, 0.5f});
+    Engine::Ui::AddImage(icon, UiStyle::IconSprite("icon_energy")).SetPreserveAspect(true);
+    auto& count = Engine::Ui::AddText(Engine::Ui::AddNode(root, "Energy", {0, 0.5f}, {110, 110}, {55, 0}), "0", 52,
+                                      UiStyle::kLight);
+    count.SetBold(true);
+    auto& time = Engine::Ui::AddText(Engine::Ui::AddStretched(root, "Time", 110, 15, 100, 15), "", 34, UiStyle::kLight);
+    time.SetBestFit(true, 20);
+    Engine::Object& plus = Engine::Ui::AddNode(root, "Plus", {1, 0.5f}, {90, 90}, {-45, 0});
+    auto& bar = root.AddComponent<EnergyBar>();
+    Engine::Ref<EnergyBar> self(&bar);
+    UiStyle::AddLabelButton(plus, UiStyle::ButtonColour::Green, "+", 60).AddListener([self] {
+        if (EnergyBar* b = self.Get()) b->OnPlusPressed();
+    });
+    bar.energy = &count;
+    bar.remainingTime = &time;
+}
+
+void EnergyBar::Update(float dt) {
+    _sinceRefresh += dt;
+    while (_sinceRefresh >= kRefreshSeconds) {
+        _sinceRefresh -= kRefreshSeconds;
+        UpdateEnergyAndTime();
+    }
+}
+
+void EnergyBar::UpdateEnergyAndTime() {
+    std::shared_ptr<IEnergyManager> service = TryResolve<IEnergyManager>();
+    if (!service) return;
+    if (Engine::UiText* t = energy.Get()) t->SetText(std::to_string(service->GetEnergy()));
+    if (Engine::UiText* t = remainingTime.Get()) {
+        std::int64_t remaining = service->GetRemainingTime();
+        t->SetText(remaining <= 0 ? std::string("MAX")
+                                  : "Next In\n" + TimeUtils::GetTimeString(static_cast<int>(remaining)));
+    }
+}
+
+void EnergyBar::OnPlusPressed() {
+    if (auto audio = TryResolve<Ovra::IAudioManager>()) audio->PlaySound(Audio::Tap);
+    if (onPlusCallback) onPlusCallback();
+}
+
+}  // namespace Ruskel

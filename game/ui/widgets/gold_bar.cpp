@@ -1,0 +1,94 @@
+#include "game/ui/widgets/gold_bar.h"
+
+#include "engine/core/prefabs.h"
+#include "engine/ui/ui_builder.h"
+#include "game/services/audio_ids.h"
+#include "game/ui/framework/service_lookup.h"
+#include "game/ui/style/ui_style.h"
+
+namespace Ruskel {
+namespace {
+
+constexpr const char* kCoin = "coin";
+
+}  // namespace
+
+void GoldBar::RegisterTemplate() { Engine::Ui::RegisterTemplate(kTemplatePath, &GoldBar::Build); }
+
+void GoldBar::Build(Engine::Object& root) {
+    // 360 x 110 by default; a screen places it with the root's RectTransform.
+    Engine::Ui::RectOf(root).Place({0, 0}, {360, 110});
+    UiStyle::AddBarBack(Engine::Ui::AddStretched(root, "Back", 40, 15, 20, 15));
+    auto& icon = Engine::Ui::AddImage(Engine::Ui::AddNode(root, "Icon", {0, 0.5f}, {110, 110}, {55, 0}),
+                                      UiStyle::IconSprite("icon_coin"));
+    icon.SetPreserveAspect(true);
+    Engine::Ui::RectOf(*root.FindChild("Icon")).SetPivot({0.5f, 0.5f});
+    auto& text = Engine::Ui::AddText(Engine::Ui::AddStretched(root, "Amount", 110, 15, 100, 15), "0", 56,
+                                     UiStyle::kLight);
+    text.SetBold(true);
+    text.SetBestFit(true, 24);
+    Engine::Object& plus = Engine::Ui::AddNode(root, "Plus", {1, 0.5f}, {90, 90}, {-45, 0});
+    Engine::Ui::RectOf(plus).SetPivot({0.5f, 0.5f});
+    auto& bar = root.AddComponent<GoldBar>();
+    Engine::Ref<GoldBar> self(&bar);
+    UiStyle::AddLabelButton(plus, UiStyle::ButtonColour::Green, "+", 60).AddListener([self] {
+        if (GoldBar* b = self.Get()) b->OnPlusButtonPressed();
+    });
+    bar._amountText = &text;
+}
+
+void GoldBar::Initialize() {
+    if (_initialized) return;
+    _initialized = true;
+    _audioManager = TryResolve<Ovra::IAudioManager>();
+    _storeManager = TryResolve<IStoreManager>();
+    if (!_storeManager) return;
+    // The handle is cleared when the bar is destroyed, so `this` never outlives the registration.
+    _handle.Bind(*_storeManager).AddObserver({.OnItemBalanceChanged = [this](const std::string& itemId, int balance,
+                                                                            int) { OnItemBalanceChanged(itemId, balance); }});
+    SetAmount(_storeManager->GetBalance(kCoin));
+}
+
+void GoldBar::Awake() {
+    Initialize();
+    Refresh();
+}
+
+void GoldBar::SetAmount(int amount) {
+    Initialize();
+    if (amount == _amount) return;
+    _amount = amount;
+    Refresh();
+}
+
+void GoldBar::Refresh() {
+    if (Engine::UiText* t = _amountText.Get()) t->SetText(std::to_string(_amount));
+}
+
+void GoldBar::OnItemBalanceChanged(const std::string& itemId, int balance) {
+    if (itemId != kCoin) return;
+    _tween.Kill(false);
+    Engine::Ref<GoldBar> self(this);
+    _tween = Engine::Tween::To<int>([self] { return self ? self->_amount : 0; },
+                                    [self](int value) {
+                                        if (GoldBar* b = self.Get()) b->SetAmount(value);
+                                    },
+                                    balance, kCountSeconds)
+                 .SetTarget(*this)
+                 .OnComplete([self] {
+                     if (GoldBar* b = self.Get()) b->Refresh();
+                 });
+}
+
+void GoldBar::OnPlusButtonPressed() {
+    if (_audioManager) _audioManager->PlaySound(Audio::Tap);
+    if (PlusPressedCallback) PlusPressedCallback();
+}
+
+void GoldBar::OnDestroy() {
+    _handle.Clear();
+    _tween.Kill(false);
+    _tween = {};
+}
+
+}  // namespace Ruskel
