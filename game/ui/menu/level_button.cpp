@@ -7,7 +7,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "framework/service_locator.h"
-#include "game/services/audio_ids.h"
+#include "game/common/audio_ids.h"
 #include "game/ui/menu/select_level_event.h"
 #include "engine/ui/ui_builder.h"
 #include "game/ui/style/ui_style.h"

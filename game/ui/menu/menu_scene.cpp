@@ -3,7 +3,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
 #include "framework/service_locator.h"
-#include "game/services/audio_ids.h"
+#include "game/common/audio_ids.h"
 #include "game/services/click_event.h"
 #include "engine/ui/canvas.h"
 #include "game/ui/menu/select_level_layer.h"

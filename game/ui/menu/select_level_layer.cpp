@@ -2,7 +2,7 @@
 
 #include "engine/core/object.h"
 #include "framework/service_locator.h"
-#include "game/services/audio_ids.h"
+#include "game/common/audio_ids.h"
 #include "game/services/click_event.h"
 #include "game/ui/menu/level_page.h"
 

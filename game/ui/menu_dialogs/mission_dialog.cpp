@@ -15,7 +15,7 @@
 #include "framework/analytics/analytics_manager.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/service_locator.h"
-#include "game/services/audio_ids.h"
+#include "game/common/audio_ids.h"
 #include "game/services/mission_manager.h"
 #include "game/services/store_manager.h"
 #include "game/ui/framework/dialog_background.h"

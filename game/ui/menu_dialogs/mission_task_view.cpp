@@ -11,7 +11,7 @@
 #include "engine/ui/ui_text.h"
 #include "framework/service_locator.h"
 #include "framework/utils.h"
-#include "game/services/audio_ids.h"
+#include "game/common/audio_ids.h"
 #include "game/ui/menu_dialogs/dialog_widgets.h"
 #include "game/ui/style/ui_style.h"
 

@@ -9,7 +9,7 @@
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "game/services/audio_ids.h"
+#include "game/common/audio_ids.h"
 #include "game/ui/framework/dialog_background.h"
 #include "game/ui/framework/dialog_base.h"
 #include "game/ui/framework/dialog_fade_background.h"

@@ -15,7 +15,7 @@
 #include "framework/service_locator.h"
 #include "framework/utils.h"
 #include "game/services/ads_manager.h"
-#include "game/services/audio_ids.h"
+#include "game/common/audio_ids.h"
 #include "game/services/energy_manager.h"
 #include "game/services/store_item_id.h"
 #include "game/services/store_manager.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_text.h"
 #include "framework/native/platform.h"
-#include "game/services/audio_ids.h"
+#include "game/common/audio_ids.h"
 #include "game/ui/framework/dialog_background.h"
 #include "game/ui/framework/dialog_fade_background.h"
 #include "game/ui/style/ui_style.h"

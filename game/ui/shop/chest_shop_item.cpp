@@ -5,7 +5,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "framework/service_locator.h"
-#include "game/services/audio_ids.h"
+#include "game/common/audio_ids.h"
 
 namespace Ruskel {
 

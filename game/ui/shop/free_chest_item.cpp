@@ -6,7 +6,7 @@
 #include "engine/ui/ui_text.h"
 #include "game/ui/style/ui_style.h"
 #include "framework/service_locator.h"
-#include "game/world/time_utils.h"
+#include "game/common/time_utils.h"
 
 namespace Ruskel {
 

@@ -1,7 +1,7 @@
 #include "game/ui/shop/shop_row.h"
 
 #include "framework/service_locator.h"
-#include "game/services/audio_ids.h"
+#include "game/common/audio_ids.h"
 
 namespace Ruskel {
 
