@@ -22,6 +22,7 @@
 #include "game/ui/menu/menu_scene.h"
 #include "game/ui/startup/game_scenes.h"
 #include "game/ui/startup/splash_scene.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "game/world/character/character.h"
 #include "game/world/character/default_character_manager.h"
 #include "game/world/input/input_detector.h"

@@ -39,7 +39,7 @@ std::string Program() {
 
 // The game's environment on a data folder of its own; leak checks are off for the child (the window
 // system's libraries keep memory to the end on purpose).
-std::string Run(const Engine::Testing::TempDir& data, const std::string& options) {
+std::string GameCommand(const Engine::Testing::TempDir& data, const std::string& options) {
     return "env -u SDL_VIDEODRIVER -u RUSKEL_SDK_DIR SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 XDG_DATA_HOME='" +
            data.Path().string() + "' timeout 60 '" + Program() + "' " + options + " 2>&1";
 }
@@ -47,7 +47,7 @@ std::string Run(const Engine::Testing::TempDir& data, const std::string& options
 TEST(AppStartUp, ReachesTheMenuAndKeepsItsDataInTheGivenFolder) {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no DISPLAY";
     Engine::Testing::TempDir data;
-    const CommandResult run = RunCommand(Run(data, "--start-up-pause-ms=0 --quit-when-menu-shown --exit-on-start-up-fault"));
+    const CommandResult run = RunCommand(GameCommand(data, "--start-up-pause-ms=0 --quit-when-menu-shown --exit-on-start-up-fault"));
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("ruskel: menu shown at "), std::string::npos) << run.output;
     EXPECT_TRUE(std::filesystem::exists(data.Path() / "ruskel" / "prefs.db"));
@@ -57,11 +57,13 @@ TEST(AppStartUp, ReachesTheMenuAndKeepsItsDataInTheGivenFolder) {
 TEST(AppStartUp, AFailedStartUpIsSaidAndEndsWithAnErrorUnderTheTestOption) {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no DISPLAY";
     Engine::Testing::TempDir data;
-    // The preference file's place is taken by a folder: the data service cannot open its store.
-    std::filesystem::create_directories(data.Path() / "ruskel" / "prefs.db");
-    const CommandResult run = RunCommand(Run(data, "--start-up-pause-ms=0 --exit-on-start-up-fault"));
+    // Packaged resources without the game's tables: the composition root cannot build its services.
+    Engine::Testing::TempDir assets;
+    const CommandResult run = RunCommand("RUSKEL_ASSETS='" + assets.Path().string() + "' " +
+                                         GameCommand(data, "--start-up-pause-ms=0 --quit-when-menu-shown --exit-on-start-up-fault"));
     EXPECT_EQ(run.exitCode, 3) << run.output;
-    EXPECT_NE(run.output.find("ruskel: the start-up failed"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("ruskel: the start-up failed: Missing packaged configuration"), std::string::npos)
+        << run.output;
 }
 
 }  // namespace

@@ -76,8 +76,8 @@ namespace Ruskel {
 // A square face with the level's number and its star row when unlocked, a lock when locked.
 void LevelButton::Build(Engine::Object& root) {
     using namespace Engine;
-    constexpr float kStarSize = 70;
-    Engine::Ui::RectOf(root).SetSizeDelta({260, 260});
+    constexpr float kStarRowWidth = 200;  // the star row's template is 400 wide: drawn at half size
+    Engine::Ui::RectOf(root).SetSizeDelta({240, 240});
     auto& self = root.AddComponent<LevelButton>();
     self.enabledButtonSprite = UiStyle::ButtonSprite(UiStyle::ButtonColour::Blue);
     self.disabledButtonSprite = UiStyle::ButtonSprite(UiStyle::ButtonColour::Grey);
@@ -87,11 +87,12 @@ void LevelButton::Build(Engine::Object& root) {
 
     Object& unlocked = Ui::AddNode(root, "Unlocked");
     self.unlockedLayer = &unlocked;
-    auto& number = Ui::AddText(Ui::AddNode(unlocked, "Number", {0.5f, 0.40f}, {220, 130}), "1", 100, UiStyle::kLight);
+    auto& number = Ui::AddText(Ui::AddNode(unlocked, "Number", {0.5f, 0.38f}, {200, 120}), "1", 96, UiStyle::kLight);
     number.SetBold(true);
     number.SetRaycastTarget(false);
     self.levelText = &number;
-    Object& stars = Ui::AddNode(unlocked, "Stars", {0.5f, 0.80f}, {3 * kStarSize, kStarSize});
+    Object& stars = Ui::AddNode(unlocked, "Stars", {0.5f, 0.80f}, {400, 120});
+    stars.GetTransform().SetLocalScale({kStarRowWidth / 400, kStarRowWidth / 400, 1});
     self.starLayer = Ui::Instantiate<StarLayer>(StarLayer::kTemplatePath, &stars);
 
     Object& locked = Ui::AddNode(root, "Locked", {0.5f, 0.45f}, {120, 120});

@@ -91,6 +91,8 @@ constexpr Engine::Color kMenuBackground{0.16f, 0.12f, 0.30f, 1};
 void MenuScene::BuildScene() {
     using namespace Engine;
     Object& canvas = Ui::CreateCanvas("Canvas");
+    // Built inactive, so that every component wakes once the whole menu and its wiring stand.
+    canvas.SetActive(false);
     Ui::AddImage(Ui::AddNode(canvas, "Background"), kMenuBackground);
 
     Object& energy = Ui::AddNode(canvas, "EnergyBar", {0.28f, 0.05f}, {420, 110});
@@ -106,16 +108,16 @@ void MenuScene::BuildScene() {
     Object& page = Ui::AddNode(map, "Page", {0.5f, 0.5f}, {900, 900});
     Object& content = Ui::AddNode(page, "Content");
     auto& grid = content.AddComponent<GridLayoutGroup>();
-    grid.SetCellSize({260, 260});
+    grid.SetCellSize({240, 240});
     grid.SetColumns(3);
-    grid.SetSpacing(50);
+    grid.SetSpacing(40);
     grid.SetAlignment({0.5f, 0.5f});
     auto& levelPage = page.AddComponent<LevelPage>();
     levelPage.levelButtonPrefab = LevelButton::TemplatePath;
     levelPage.contentLayer = &content;
-    Object& left = Ui::AddNode(map, "Left", {0.06f, 0.5f}, {110, 180});
+    Object& left = Ui::AddNode(map, "Left", {0, 0.5f}, {100, 180}, {20, 0});
     Button& leftButton = UiStyle::AddLabelButton(left, UiStyle::ButtonColour::Orange, "<", 90);
-    Object& right = Ui::AddNode(map, "Right", {0.94f, 0.5f}, {110, 180});
+    Object& right = Ui::AddNode(map, "Right", {1, 0.5f}, {100, 180}, {-20, 0});
     Button& rightButton = UiStyle::AddLabelButton(right, UiStyle::ButtonColour::Orange, ">", 90);
     auto& layer = map.AddComponent<SelectLevelLayer>();
     layer.levelPage = &levelPage;
@@ -124,9 +126,9 @@ void MenuScene::BuildScene() {
     leftButton.AddListener([&layer] { layer.OnLeftButtonPressed(); });
     rightButton.AddListener([&layer] { layer.OnRightButtonPressed(); });
 
-    Object& shop = Ui::AddNode(canvas, "Shop", {0.28f, 0.88f}, {380, 170});
+    Object& shop = Ui::AddNode(canvas, "Shop", {0.5f, 0.88f}, {380, 170}, {-210, 0});
     Button& shopButton = UiStyle::AddLabelButton(shop, UiStyle::ButtonColour::Green, "SHOP");
-    Object& chest = Ui::AddNode(canvas, "FreeChest", {0.72f, 0.88f}, {380, 200});
+    Object& chest = Ui::AddNode(canvas, "FreeChest", {0.5f, 0.88f}, {380, 200}, {210, 0});
     FreeChestItem& freeChest = FreeChestItem::AddTo(chest);
 
     auto& scene = canvas.AddComponent<MenuScene>();
@@ -136,6 +138,7 @@ void MenuScene::BuildScene() {
     scene.freeChestItem = &freeChest;
     settingsButton.AddListener([&scene] { scene.OnSettingButtonPressed(); });
     shopButton.AddListener([&scene] { scene.OnShopButtonPressed(); });
+    canvas.SetActive(true);
 }
 
 }  // namespace Ruskel

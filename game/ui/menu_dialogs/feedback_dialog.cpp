@@ -61,7 +61,7 @@ void FeedbackDialog::Build(Engine::Object& root) {
     DialogFadeBackground& fade = DialogFadeBackground::Build(root);
     Object& frameNode = Ui::AddNode(root, "Background", {0.5f, 0.45f}, {900, 1000});
     DialogBackground& frame = DialogBackground::Build(frameNode, "FEEDBACK");
-    UiStyle::AddBodyText(Ui::AddStretched(frameNode, "Prompt", 60, 120, 60, 760), "Prompt", "Tell us what to improve");
+    UiStyle::AddBodyText(Ui::AddStretched(frameNode, "Prompt", 60, 150, 60, 730), "Prompt", "Tell us what to improve");
     Object& box = Ui::AddStretched(frameNode, "Input", 60, 260, 60, 260);
     dialog.feedback = &DialogWidgets::AddTextBox(box, "Your feedback", UiStyle::kBodySize);
     Ref<FeedbackDialog> self(&dialog);

@@ -38,7 +38,8 @@ MissionDialog* MissionDialog::Create() {
 }
 
 void MissionDialog::Awake() {
-    Ovra::ServiceLocator::Resolve<Ovra::IAnalyticsManager>()->PushScreen("mission_dialog");
+    analyticsManager_ = Ovra::ServiceLocator::Resolve<Ovra::IAnalyticsManager>();
+    analyticsManager_->PushScreen("mission_dialog");
     mission_ = Ovra::ServiceLocator::Resolve<IMissionManager>()->GetCurrentMission();
     Engine::Ref<MissionDialog> self(this);
     for (std::size_t i = 0; i < taskViews.size() && i < mission_.tasks.size(); ++i) {
@@ -57,7 +58,7 @@ void MissionDialog::Awake() {
 }
 
 void MissionDialog::OnDestroy() {
-    Ovra::ServiceLocator::Resolve<Ovra::IAnalyticsManager>()->PopScreen();
+    if (analyticsManager_) analyticsManager_->PopScreen();
     Dialog::OnDestroy();
 }
 
@@ -118,8 +119,8 @@ void MissionDialog::Build(Engine::Object& root) {
     column.SetSpacing(24);
     column.SetAlignment({0.5f, 0});
     for (int i = 0; i < 3; ++i) dialog.taskViews.push_back(&MissionTaskView::AddTo(rows, "Task" + std::to_string(i)));
-    dialog.progress = &DialogWidgets::AddProgressBar(Ui::AddNode(frameNode, "Progress", {0.42f, 1}, {560, 44}, {0, -300}));
-    dialog.progressText = &Ui::AddText(Ui::AddNode(frameNode, "Count", {0.88f, 1}, {160, 70}, {0, -300}), "0/3",
+    dialog.progress = &DialogWidgets::AddProgressBar(Ui::AddNode(frameNode, "Progress", {0, 1}, {560, 44}, {70, -300}));
+    dialog.progressText = &Ui::AddText(Ui::AddNode(frameNode, "Count", {1, 1}, {160, 70}, {-70, -288}), "0/3",
                                        UiStyle::kBodySize, UiStyle::kInk);
     Object& claim = Ui::AddNode(frameNode, "ClaimAll", {0.5f, 1}, {420, 150}, {0, -140});
     dialog.button = &UiStyle::AddLabelButton(claim, UiStyle::ButtonColour::Orange, "CLAIM ALL");

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/analytics/analytics_manager.h"
 #include "game/services/mission.h"
 #include "game/ui/framework/dialog.h"
 
@@ -49,6 +50,7 @@ private:
     void ShowReward();
 
     Mission mission_;
+    std::shared_ptr<Ovra::IAnalyticsManager> analyticsManager_;
 };
 
 }  // namespace Ruskel

@@ -103,20 +103,20 @@ MissionTaskView& MissionTaskView::AddTo(Engine::Object& parent, std::string name
     Object& row = Ui::AddNode(parent, std::move(name), {0.5f, 0}, {820, 200});
     UiStyle::AddPanel(row).SetRaycastTarget(false);
     auto& view = row.AddComponent<MissionTaskView>();
-    view.icon = &Ui::AddImage(Ui::AddNode(row, "Icon", {0, 0.5f}, {120, 120}, {100, 0}), Sprite());
+    view.icon = &Ui::AddImage(Ui::AddNode(row, "Icon", {0, 0.5f}, {120, 120}, {30, 0}), Sprite());
     view.icon->SetPreserveAspect(true);
-    view.missionName = &Ui::AddText(Ui::AddNode(row, "Name", {0.47f, 0.33f}, {400, 60}), "", UiStyle::kSmallSize,
+    view.missionName = &Ui::AddText(Ui::AddNode(row, "Name", {0, 0.33f}, {360, 60}, {175, 0}), "", UiStyle::kSmallSize,
                                     UiStyle::kInk, TextAlignment::Left);
     view.missionName->SetBestFit(true, 22);
-    view.progress = &DialogWidgets::AddProgressBar(Ui::AddNode(row, "Progress", {0.47f, 0.70f}, {400, 36}));
+    view.progress = &DialogWidgets::AddProgressBar(Ui::AddNode(row, "Progress", {0, 0.70f}, {360, 36}, {175, 0}));
     Ref<MissionTaskView> self(&view);
     const auto press = [self] {
         if (MissionTaskView* v = self.Get()) v->OnButtonPressed();
     };
-    Object& claim = Ui::AddNode(row, "Claim", {1, 0.5f}, {190, 110}, {-120, 0});
+    Object& claim = Ui::AddNode(row, "Claim", {1, 0.5f}, {190, 110}, {-30, 0});
     view.claimButton = &UiStyle::AddLabelButton(claim, UiStyle::ButtonColour::Green, "CLAIM", 44);
     view.claimButton->AddListener(press);
-    Object& skip = Ui::AddNode(row, "Skip", {1, 0.5f}, {190, 110}, {-120, 0});
+    Object& skip = Ui::AddNode(row, "Skip", {1, 0.5f}, {190, 110}, {-30, 0});
     view.skipButton = &UiStyle::AddLabelButton(skip, UiStyle::ButtonColour::Blue, "SKIP", 44);
     view.skipButton->AddListener(press);
     return view;

@@ -92,7 +92,7 @@ void RateDialog::Build(Engine::Object& root) {
     dialog.blackStar = UiStyle::IconSprite("icon_star_empty");
     Ref<RateDialog> self(&dialog);
     for (int i = 0; i < 5; ++i) {
-        Object& star = Ui::AddNode(frameNode, "Star" + std::to_string(i), {0.18f + 0.16f * i, 0.48f}, {130, 130});
+        Object& star = Ui::AddNode(frameNode, "Star" + std::to_string(i), {0.5f, 0.48f}, {130, 130}, {150.0f * (i - 2), 0});
         auto& image = Ui::AddImage(star, dialog.blackStar);
         image.SetPreserveAspect(true);
         dialog.rateStars.push_back(&image);
@@ -101,11 +101,11 @@ void RateDialog::Build(Engine::Object& root) {
             if (RateDialog* d = self.Get()) d->OnRateStarPressed(imageRef.Get());
         });
     }
-    Object& later = Ui::AddNode(frameNode, "Later", {0.28f, 1}, {320, 150}, {0, -130});
+    Object& later = Ui::AddNode(frameNode, "Later", {0.5f, 1}, {320, 150}, {-180, -130});
     UiStyle::AddLabelButton(later, UiStyle::ButtonColour::Grey, "LATER").AddListener([self] {
         if (RateDialog* d = self.Get()) d->OnLaterPressed();
     });
-    Object& rate = Ui::AddNode(frameNode, "Rate", {0.72f, 1}, {320, 150}, {0, -130});
+    Object& rate = Ui::AddNode(frameNode, "Rate", {0.5f, 1}, {320, 150}, {180, -130});
     UiStyle::AddLabelButton(rate, UiStyle::ButtonColour::Green, "RATE").AddListener([self] {
         if (RateDialog* d = self.Get()) d->OnRatePressed();
     });

@@ -102,13 +102,13 @@ void RefillDialog::Build(Engine::Object& root) {
     auto& icon = Ui::AddImage(Ui::AddNode(frameNode, "Icon", {0.5f, 0.32f}, {220, 220}), UiStyle::IconSprite("icon_energy"));
     icon.SetPreserveAspect(true);
     Ref<RefillDialog> self(&dialog);
-    Object& free = Ui::AddNode(frameNode, "Free", {0.28f, 1}, {340, 160}, {0, -150});
+    Object& free = Ui::AddNode(frameNode, "Free", {0.5f, 1}, {340, 160}, {-190, -150});
     Button& freeButton = UiStyle::AddLabelButton(free, UiStyle::ButtonColour::Blue, "FREE +1");
     Ref<Button> freeRef(&freeButton);
     freeButton.AddListener([self, freeRef] {
         if (RefillDialog* d = self.Get()) d->GetFreeEnergy(freeRef.Get());
     });
-    Object& full = Ui::AddNode(frameNode, "Full", {0.72f, 1}, {340, 160}, {0, -150});
+    Object& full = Ui::AddNode(frameNode, "Full", {0.5f, 1}, {340, 160}, {190, -150});
     Button& fullButton = UiStyle::AddLabelButton(full, UiStyle::ButtonColour::Green, "");
     auto& price = Ui::AddText(Ui::AddNode(full, "Price", {0.5f, 0.45f}, {300, 80}), "0", UiStyle::kButtonTextSize,
                               UiStyle::kLight);

@@ -97,7 +97,7 @@ void SettingsDialog::Build(Engine::Object& root) {
 
     const auto addSwitch = [&](const char* name, float x, const char* onIcon, const char* offIcon, Object*& on,
                                Object*& off, void (SettingsDialog::*handler)()) {
-        Object& node = Ui::AddNode(layer, name, {x, 0.42f}, kSwitchSize);
+        Object& node = Ui::AddNode(layer, name, {0.5f, 0.42f}, kSwitchSize, {x, 0});
         Ui::AddImage(node, UiStyle::ButtonSprite(UiStyle::ButtonColour::Blue)).SetBorder({32, 32, 32, 32}, 1.9f);
         for (auto [icon, slot, iconName] : {std::tuple{onIcon, &on, "On"}, std::tuple{offIcon, &off, "Off"}}) {
             Object& picture = Ui::AddStretched(node, iconName, 36, 30, 36, 42);
@@ -110,9 +110,9 @@ void SettingsDialog::Build(Engine::Object& root) {
             if (SettingsDialog* d = self.Get()) (d->*handler)();
         });
     };
-    addSwitch("Sound", 0.3f, "icon_sound_on", "icon_sound_off", dialog.soundOnIcon, dialog.soundOffIcon,
+    addSwitch("Sound", -170, "icon_sound_on", "icon_sound_off", dialog.soundOnIcon, dialog.soundOffIcon,
               &SettingsDialog::OnSoundButtonPressed);
-    addSwitch("Music", 0.7f, "icon_music_on", "icon_music_off", dialog.musicOnIcon, dialog.musicOffIcon,
+    addSwitch("Music", 170, "icon_music_on", "icon_music_off", dialog.musicOnIcon, dialog.musicOffIcon,
               &SettingsDialog::OnMusicButtonPressed);
     auto& version = Ui::AddText(Ui::AddNode(layer, "Version", {0.5f, 0.80f}, {600, 80}), "v", UiStyle::kSmallSize,
                                 UiStyle::kInk);

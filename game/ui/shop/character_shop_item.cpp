@@ -29,7 +29,7 @@ namespace Ruskel {
 
 CharacterShopItem& CharacterShopItem::AddTo(Engine::Object& parent, std::string name) {
     using namespace Engine;
-    Object& row = Ui::AddNode(parent, std::move(name), {0.5f, 0}, {ShopRowStyle::kRowWidth, 150});
+    Object& row = Ui::AddNode(parent, std::move(name), {0.5f, 0}, {ShopRowStyle::kRowWidth, 160});
     auto& item = row.AddComponent<CharacterShopItem>();
     item.unselectedBackground = &UiStyle::AddPanel(Ui::AddNode(row, "Unselected"));
     item.unselectedBackground->SetRaycastTarget(false);
@@ -40,8 +40,11 @@ CharacterShopItem& CharacterShopItem::AddTo(Engine::Object& parent, std::string 
         item.iconSprites.push_back(Sprite::Load(std::string("Images/Characters/") + skin));
     }
     item.icon = &ShopRowStyle::AddIcon(row, item.iconSprites[0], 110);
-    item.nameText = &ShopRowStyle::AddTitle(row, 0.33f);
-    item.descriptionText = &ShopRowStyle::AddLine(row, 0.70f);
+    item.nameText = &ShopRowStyle::AddTitle(row, 0.15f);
+    item.descriptionText = &ShopRowStyle::AddLine(row, 0.85f);
+    item.descriptionText->SetFontSize(26);
+    item.descriptionText->SetBestFit(true, 16);
+    Ui::RectOf(item.descriptionText->GetObject()).SetSizeDelta({380, 70});
     Object& action = ShopRowStyle::AddAction(row, 220, 105);
     item.button = &action;
     item.buyLayer = &ShopRowStyle::AddCostLayer(action, "Buy", item.costText);

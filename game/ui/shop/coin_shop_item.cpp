@@ -39,10 +39,10 @@ CoinShopItem& CoinShopItem::AddTo(Engine::Object& parent, std::string name) {
     item.amountText = &ShopRowStyle::AddLine(row, 0.68f);
     Object& action = ShopRowStyle::AddAction(row, 240, 130);
     Object& free = Ui::AddNode(action, "Free");
-    auto& ad = Ui::AddImage(Ui::AddNode(free, "Ad", {0.27f, 0.45f}, {70, 70}), UiStyle::IconSprite("icon_ads"));
+    auto& ad = Ui::AddImage(Ui::AddNode(free, "Ad", {0, 0.45f}, {70, 70}, {22, 0}), UiStyle::IconSprite("icon_ads"));
     ad.SetPreserveAspect(true);
     ad.SetRaycastTarget(false);
-    auto& label = Ui::AddText(Ui::AddNode(free, "Label", {0.64f, 0.45f}, {140, 70}), "FREE", UiStyle::kSmallSize,
+    auto& label = Ui::AddText(Ui::AddNode(free, "Label", {1, 0.45f}, {130, 70}, {-12, 0}), "FREE", UiStyle::kSmallSize,
                               UiStyle::kLight);
     label.SetBold(true);
     label.SetRaycastTarget(false);

@@ -37,9 +37,9 @@ namespace Ruskel {
 FreeChestItem& FreeChestItem::AddTo(Engine::Object& node) {
     using namespace Engine;
     UiStyle::AddPanel(node);
-    auto& picture = Ui::AddImage(Ui::AddNode(node, "Icon", {0.5f, 0.38f}, {130, 110}), UiStyle::IconSprite("free_chest"));
+    auto& picture = Ui::AddImage(Ui::AddNode(node, "Icon", {0.5f, 0}, {120, 100}, {0, 22}), UiStyle::IconSprite("free_chest"));
     picture.SetPreserveAspect(true);
-    auto& remaining = Ui::AddText(Ui::AddNode(node, "Remaining", {0.5f, 0.80f}, {360, 60}), "", UiStyle::kSmallSize,
+    auto& remaining = Ui::AddText(Ui::AddNode(node, "Remaining", {0.5f, 1}, {340, 56}, {0, -22}), "", UiStyle::kSmallSize,
                                   UiStyle::kInk);
     remaining.SetBestFit(true, 24);
     auto& item = node.AddComponent<FreeChestItem>();

@@ -19,6 +19,7 @@
 #include "game/ui/shop/coin_shop_item.h"
 #include "game/ui/shop/coin_shop_layer.h"
 #include "game/ui/style/ui_style.h"
+#include "game/ui/widgets/gold_bar.h"
 #include "game/ui/shop/shop_tab_button.h"
 #include "game/ui/shop/shop_tab_layer.h"
 
@@ -84,7 +85,7 @@ void ShopDialog::OnTabPressed(std::size_t index) {
 namespace Ruskel {
 namespace {
 
-constexpr Engine::Vec2 kBoxSize{1000, 1620};
+constexpr Engine::Vec2 kBoxSize{1000, 1720};
 constexpr float kTabsTop = 130;
 constexpr float kPagesTop = 310;
 
@@ -96,7 +97,7 @@ Page& AddPage(Engine::Object& pages, const char* name, std::vector<ShopTabLayer*
     page.SetActive(false);
     layers.push_back(&page.AddComponent<ShopTabLayer>());
     auto& column = Ui::AddNode(page, "Rows").AddComponent<VerticalLayoutGroup>();
-    column.SetSpacing(14);
+    column.SetSpacing(10);
     column.SetAlignment({0.5f, 0});
     return page.AddComponent<Page>();
 }
@@ -122,7 +123,9 @@ void ShopDialog::Build(Engine::Object& root) {
         dialog.tabButtons.push_back(&ShopTabButton::AddTo(tabs, name));
     }
 
-    Object& pages = Ui::AddStretched(layer, "Pages", 50, kPagesTop, 50, 60);
+    Object& pages = Ui::AddStretched(layer, "Pages", 50, kPagesTop, 50, 180);
+    Object& coins = Ui::AddNode(layer, "Coins", {0.5f, 1}, {420, 110}, {0, -50});
+    Ui::Instantiate(GoldBar::kTemplatePath, &coins);
     auto& chestPage = AddPage<ChestShopLayer>(pages, "ChestPage", dialog.tabLayers);
     Object& chestRows = *chestPage.GetObject().FindChild("Rows");
     for (const char* chest : {"normal_chest", "silver_chest", "golden_chest"}) {

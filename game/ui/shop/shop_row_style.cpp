@@ -17,14 +17,14 @@ Object& AddRow(Object& parent, std::string name, float height) {
 }
 
 UiImage& AddIcon(Object& row, const Sprite& sprite, float size) {
-    auto& image = Ui::AddImage(Ui::AddNode(row, "Icon", {0, 0.5f}, {size, size}, {40 + size / 2, 0}), sprite);
+    auto& image = Ui::AddImage(Ui::AddNode(row, "Icon", {0, 0.5f}, {size, size}, {40, 0}), sprite);
     image.SetPreserveAspect(true);
     image.SetRaycastTarget(false);
     return image;
 }
 
 UiText& AddTitle(Object& row, float y) {
-    auto& text = Ui::AddText(Ui::AddNode(row, "Name", {0.45f, y}, {400, 70}), "", UiStyle::kBodySize, UiStyle::kInk,
+    auto& text = Ui::AddText(Ui::AddNode(row, "Name", {0, y}, {380, 70}, {220, 0}), "", UiStyle::kBodySize, UiStyle::kInk,
                              TextAlignment::Left);
     text.SetBold(true);
     text.SetBestFit(true, 28);
@@ -33,7 +33,7 @@ UiText& AddTitle(Object& row, float y) {
 }
 
 UiText& AddLine(Object& row, float y) {
-    auto& text = Ui::AddText(Ui::AddNode(row, "Description", {0.45f, y}, {400, 60}), "", UiStyle::kSmallSize * 0.8f,
+    auto& text = Ui::AddText(Ui::AddNode(row, "Description", {0, y}, {380, 60}, {220, 0}), "", UiStyle::kSmallSize * 0.8f,
                              UiStyle::kInk, TextAlignment::Left);
     text.SetBestFit(true, 22);
     text.SetRaycastTarget(false);
@@ -41,17 +41,17 @@ UiText& AddLine(Object& row, float y) {
 }
 
 Object& AddAction(Object& row, float width, float height) {
-    Object& action = Ui::AddNode(row, "Action", {1, 0.5f}, {width, height}, {-30 - width / 2, 0});
+    Object& action = Ui::AddNode(row, "Action", {1, 0.5f}, {width, height}, {-30, 0});
     Ui::AddImage(action, UiStyle::ButtonSprite(UiStyle::ButtonColour::Green)).SetBorder({32, 32, 32, 32}, 1.9f);
     return action;
 }
 
 Object& AddCostLayer(Object& action, const char* name, UiText*& cost) {
     Object& layer = Ui::AddNode(action, name);
-    auto& coin = Ui::AddImage(Ui::AddNode(layer, "Coin", {0.25f, 0.45f}, {60, 60}), UiStyle::IconSprite("icon_coin"));
+    auto& coin = Ui::AddImage(Ui::AddNode(layer, "Coin", {0, 0.45f}, {60, 60}, {22, 0}), UiStyle::IconSprite("icon_coin"));
     coin.SetPreserveAspect(true);
     coin.SetRaycastTarget(false);
-    cost = &Ui::AddText(Ui::AddNode(layer, "Cost", {0.62f, 0.45f}, {140, 70}), "", UiStyle::kSmallSize, UiStyle::kLight);
+    cost = &Ui::AddText(Ui::AddNode(layer, "Cost", {1, 0.45f}, {120, 70}, {-12, 0}), "", UiStyle::kSmallSize, UiStyle::kLight);
     cost->SetBold(true);
     cost->SetBestFit(true, 24);
     cost->SetRaycastTarget(false);

@@ -61,6 +61,9 @@ Engine::UiText& SplashScene::BuildViews(Engine::Object& canvas) {
     title.SetBold(true);
     Ui::AddText(Ui::AddNode(canvas, "Subtitle", {0.5f, 0.50f}, {900, 100}), "a maze dash", UiStyle::kBodySize,
                 UiStyle::kLight);
+    auto& hero = Ui::AddImage(Ui::AddNode(canvas, "Hero", {0.5f, 0.26f}, {260, 260}),
+                              Engine::Sprite::Load("Images/Characters/rabbit"));
+    hero.SetPreserveAspect(true);
     Object& error = Ui::AddNode(canvas, "Error", {0.5f, 0.70f}, {960, 200});
     auto& text = Ui::AddText(error, "", UiStyle::kBodySize, Color{1, 0.45f, 0.4f, 1});
     text.SetWrap(true);

@@ -46,6 +46,9 @@ public:
         std::function<void()> onMenuShown;
     };
 
+    // The splash's pictures and texts on a canvas (the error line hidden); answers the error line.
+    static Engine::UiText& BuildViews(Engine::Object& canvas);
+
     // The options of the next start-up (kept until changed).
     static void Configure(Options options);
     // Registers the scene "SplashScene" with the current runtime's scene manager.
@@ -72,7 +75,6 @@ private:
     void ShowError();
     // A splash without the start-up, showing only the error (when the splash itself is already gone).
     static void BuildErrorScreen();
-    static Engine::UiText& BuildViews(Engine::Object& canvas);
 
     std::string errorText_;
     Engine::Task<> startUp_;

@@ -28,6 +28,7 @@
 #include "game/services/store_manager.h"
 #include "game/ui/framework/transition_layer.h"
 #include "game/ui/menu/menu_scene.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "game/world/character/character.h"
 #include "game/world/character/default_character_manager.h"
 #include "game/world/input/input_detector.h"

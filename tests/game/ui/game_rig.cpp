@@ -2,6 +2,7 @@
 
 #include "engine/core/prefabs.h"
 #include "game/ui/framework/transition_layer.h"
+#include "tests/game/ui/sdk_bootstrap_wait.h"
 
 namespace Ruskel::Testing {
 
@@ -27,6 +28,7 @@ GameRig::GameRig(Engine::Testing::ScreenHarnessOptions options) : options_(optio
 }
 
 GameRig::~GameRig() {
+    WaitForSdkBootstrap(harness_->GetRuntime());
     harness_.reset();
     Reset();
 }
@@ -72,6 +74,7 @@ bool GameRig::StartGame(std::int64_t pauseMs, double maxSeconds) {
 }
 
 bool GameRig::Restart(std::int64_t pauseMs) {
+    WaitForSdkBootstrap(harness_->GetRuntime());
     harness_.reset();
     Reset();
     harness_ = std::make_unique<Engine::Testing::ScreenHarness>(options_);

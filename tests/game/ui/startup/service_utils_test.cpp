@@ -22,6 +22,7 @@
 #include "game/services/store_manager.h"
 #include "game/ui/startup/stand_in_ads_manager.h"
 #include "tests/game/ui/profile_folder.h"
+#include "tests/game/ui/sdk_bootstrap_wait.h"
 
 namespace Ruskel {
 namespace {
@@ -58,6 +59,7 @@ protected:
         Ovra::Internal::FirebaseManager::ResetForTests();
     }
     ~ServiceUtilsTest() override {
+        Testing::WaitForSdkBootstrap(runtime);
         Ovra::ServiceLocator::Reset();
         Ovra::Internal::FirebaseManager::ResetForTests();
     }
