@@ -29,7 +29,16 @@ int UiText::FittedPixelSize(int pixels, Vec2 rectPixels) {
     while (size > minimum) {
         std::shared_ptr<Font> font = TextCache::FontFor(fontFile_, bold_, size);
         if (!font) break;
-        Vec2 m = font->Measure(text_);
+        // Lines break at '\n': the widest line and the lines' height must fit.
+        Vec2 m{};
+        int lines = 0;
+        for (std::size_t start = 0; start <= text_.size(); ++lines) {
+            std::size_t end = text_.find('\n', start);
+            if (end == std::string::npos) end = text_.size();
+            m.x = std::max(m.x, font->Measure(std::string_view(text_).substr(start, end - start)).x);
+            start = end + 1;
+        }
+        m.y = static_cast<float>(lines * font->LineHeight());
         if (m.x <= rectPixels.x && m.y <= rectPixels.y) break;
         // Jump close to the fitting size, then walk down.
         int guess = m.x > rectPixels.x ? static_cast<int>(size * rectPixels.x / m.x) : size - 1;

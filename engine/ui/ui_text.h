@@ -4,7 +4,7 @@
 // The font size is in reference units (the canvas scales it to output pixels); the text is placed in the
 // node's rectangle by its horizontal alignment (also the alignment of wrapped lines) and its vertical
 // alignment. Wrap breaks lines to the rectangle's width; without it a line may overflow. BestFit shrinks
-// a one-line text (down to MinFontSize) until it fits the rectangle: long numbers on small labels.
+// an unwrapped text (its lines broken only at '\n') (down to MinFontSize) until it fits the rectangle: long numbers on small labels.
 // Rendered pictures come from the TextCache, so an unchanged label is not rasterised again; a scale on
 // the node (a dialog popping in) scales the picture rather than rasterising it anew.
 #include <filesystem>
@@ -46,6 +46,8 @@ public:
 
     // Where the text was last drawn, in the node's own rectangle (reference units; empty before).
     Rect DrawnRect() const { return drawnRect_; }
+    // The picture it was last drawn with (nullptr before the first draw or for an empty text).
+    const std::shared_ptr<Image>& DrawnImage() const { return image_; }
     // The pixel size it was last rasterised at (after best fit).
     int DrawnPixelSize() const { return key_.pixelSize; }
 

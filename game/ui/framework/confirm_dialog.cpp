@@ -13,7 +13,7 @@ namespace Ruskel {
 namespace {
 
 constexpr Engine::Vec2 kFrameSize{900, 700};
-constexpr Engine::Vec2 kButtonSize{320, 150};
+constexpr Engine::Vec2 kButtonSize{300, 150};
 
 }  // namespace
 
@@ -30,12 +30,14 @@ void ConfirmDialog::Build(Engine::Object& root) {
     auto& messageText = Engine::Ui::AddText(Engine::Ui::AddStretched(frameNode, "Message", 70, 130, 70, 230), "",
                                             UiStyle::kBodySize, UiStyle::kInk);
     messageText.SetWrap(true);
-    Engine::Object& ok = Engine::Ui::AddNode(frameNode, "Ok", {0.72f, 1}, kButtonSize, {0, -130});
+    Engine::Object& ok = Engine::Ui::AddNode(frameNode, "Ok", {0.75f, 1}, kButtonSize, {0, -130});
+    Engine::Ui::RectOf(ok).SetPivot({0.5f, 1});
     Engine::Ref<ConfirmDialog> self(&dialog);
     UiStyle::AddLabelButton(ok, UiStyle::ButtonColour::Green, "OK").AddListener([self] {
         if (ConfirmDialog* d = self.Get()) d->OnOkPressed();
     });
-    Engine::Object& cancel = Engine::Ui::AddNode(frameNode, "Cancel", {0.28f, 1}, kButtonSize, {0, -130});
+    Engine::Object& cancel = Engine::Ui::AddNode(frameNode, "Cancel", {0.25f, 1}, kButtonSize, {0, -130});
+    Engine::Ui::RectOf(cancel).SetPivot({0.5f, 1});
     UiStyle::AddLabelButton(cancel, UiStyle::ButtonColour::Grey, "Cancel").AddListener([self] {
         if (ConfirmDialog* d = self.Get()) d->OnCancelPressed();
     });
@@ -45,6 +47,7 @@ void ConfirmDialog::Build(Engine::Object& root) {
     base.closeBtn = frame.CloseButton();
     dialog.message = &messageText;
     dialog.cancelButton = &cancel;
+    dialog.okButton = &ok;
 }
 
 ConfirmDialog* ConfirmDialog::Create() {
@@ -75,6 +78,13 @@ std::string ConfirmDialog::Message() const {
 void ConfirmDialog::SetType(Type t) {
     type = t;
     if (Engine::Object* c = cancelButton.Get()) c->SetActive(t == Type::TwoButtons);
+    // One button sits in the middle.
+    if (Engine::Object* ok = okButton.Get()) {
+        float x = t == Type::TwoButtons ? 0.75f : 0.5f;
+        auto* rt = ok->GetComponent<Engine::RectTransform>();
+        rt->SetAnchors({x, 1}, {x, 1});
+        rt->SetPivot({0.5f, 1});
+    }
 }
 
 void ConfirmDialog::OnOkPressed() {

@@ -49,6 +49,7 @@ protected:
 private:
     Engine::Ref<Engine::UiText> message;
     Engine::Ref<Engine::Object> cancelButton;
+    Engine::Ref<Engine::Object> okButton;
     Type type = Type::TwoButtons;
     bool _confirmed = false;
     std::shared_ptr<Ovra::IAudioManager> _audioManager;

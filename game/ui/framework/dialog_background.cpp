@@ -39,7 +39,7 @@ DialogBackground& DialogBackground::Build(Engine::Object& node, std::string titl
 
     Engine::Object& header = Engine::Ui::AddNode(node, "Header", {0.5f, 0}, kHeaderSize);
     Engine::Ui::AddImage(header, UiStyle::ButtonSprite(UiStyle::ButtonColour::Blue))
-        .SetBorder({32, 32, 32, 32}, 1.8f);
+        .SetBorder({32, 32, 32, 32}, 1.2f);
     auto& titleText = Engine::Ui::AddText(Engine::Ui::AddStretched(header, "Title", 20, 10, 20, 24), std::move(title),
                                           UiStyle::kTitleSize, UiStyle::kLight);
     titleText.SetBold(true);

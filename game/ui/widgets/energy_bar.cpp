@@ -20,12 +20,13 @@ void EnergyBar::Build(Engine::Object& root) {
     Engine::Object& icon = Engine::Ui::AddNode(root, "Icon", {0, 0.5f}, {110, 110}, {55, 0});
     Engine::Ui::RectOf(icon).SetPivot({0.5f, 0.5f});
     Engine::Ui::AddImage(icon, UiStyle::IconSprite("icon_energy")).SetPreserveAspect(true);
-    auto& count = Engine::Ui::AddText(Engine::Ui::AddNode(root, "Energy", {0, 0.5f}, {110, 110}, {55, 0}), "0", 52,
+    auto& count = Engine::Ui::AddText(Engine::Ui::AddNode(root, "Energy", {0, 0.5f}, {70, 90}, {110, 0}), "0", 52,
                                       UiStyle::kLight);
     count.SetBold(true);
-    auto& time = Engine::Ui::AddText(Engine::Ui::AddStretched(root, "Time", 110, 15, 100, 15), "", 34, UiStyle::kLight);
+    auto& time = Engine::Ui::AddText(Engine::Ui::AddStretched(root, "Time", 180, 12, 95, 12), "", 40, UiStyle::kLight);
     time.SetBestFit(true, 20);
     Engine::Object& plus = Engine::Ui::AddNode(root, "Plus", {1, 0.5f}, {90, 90}, {-45, 0});
+    Engine::Ui::RectOf(plus).SetPivot({0.5f, 0.5f});
     auto& bar = root.AddComponent<EnergyBar>();
     Engine::Ref<EnergyBar> self(&bar);
     UiStyle::AddLabelButton(plus, UiStyle::ButtonColour::Green, "+", 60).AddListener([self] {
