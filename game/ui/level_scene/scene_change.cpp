@@ -98,7 +98,8 @@ Engine::Task<bool> LoadLevel(int level, bool useShield) {
 Engine::Task<> SceneChange::OpenLevel(int level, bool useShield, bool showInterstitial) {
     co_await TransitionLayer::Instance().FadeIn(kFadeSeconds);
     if (showInterstitial) co_await ShowInterstitial();
-    if (!co_await LoadLevel(level, useShield)) co_await LoadMenu(level);
+    const bool loaded = co_await LoadLevel(level, useShield);
+    if (!loaded) co_await LoadMenu(level);
     co_await TransitionLayer::Instance().FadeOut(kFadeSeconds);
 }
 
