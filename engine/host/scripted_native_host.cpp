@@ -40,6 +40,7 @@ std::string ScriptedNativeHost::Call(const std::string& tag, const std::string& 
     const std::size_t entry = log_.Add({HostMessageKind::Call, tag, message, {}});
     std::string reply;
     std::optional<AsyncScript> script;
+    std::vector<Callback> callbacks;
     {
         std::lock_guard lock(mutex_);
         if (const auto failure = failures_.find(tag); failure != failures_.end()) {
@@ -47,6 +48,12 @@ std::string ScriptedNativeHost::Call(const std::string& tag, const std::string& 
         }
         if (const auto it = replies_.find(tag); it != replies_.end()) reply = it->second;
         if (const auto it = asyncScripts_.find(tag); it != asyncScripts_.end()) script = it->second;
+        if (const auto queued = queuedCallbacks_.find(tag); queued != queuedCallbacks_.end() && !queued->second.empty()) {
+            callbacks = std::move(queued->second.front());
+            queued->second.pop_front();
+        } else if (const auto it = callbacks_.find(tag); it != callbacks_.end()) {
+            callbacks = it->second;
+        }
     }
     log_.SetReply(entry, reply);
     if (auto request = ParseHostAsyncRequest(message)) {
@@ -57,6 +64,7 @@ std::string ScriptedNativeHost::Call(const std::string& tag, const std::string& 
             pending_.push_back({tag, request->callbackTag, request->message});
         }
     }
+    for (Callback& callback : callbacks) Send(std::move(callback.tag), std::move(callback.message), callback.thread);
     return reply;
 }
 
@@ -70,9 +78,34 @@ void ScriptedNativeHost::SetCallFailure(std::string tag, std::string what) {
     failures_.insert_or_assign(std::move(tag), std::move(what));
 }
 
+void ScriptedNativeHost::ClearCallFailure(std::string_view tag) {
+    std::lock_guard lock(mutex_);
+    if (const auto it = failures_.find(tag); it != failures_.end()) failures_.erase(it);
+}
+
 void ScriptedNativeHost::SetAsyncReply(std::string tag, std::string reply, ReplyThread thread) {
     std::lock_guard lock(mutex_);
     asyncScripts_.insert_or_assign(std::move(tag), AsyncScript{std::move(reply), thread});
+}
+
+void ScriptedNativeHost::SetCallbacks(std::string tag, std::vector<Callback> callbacks) {
+    std::lock_guard lock(mutex_);
+    if (callbacks.empty()) {
+        callbacks_.erase(tag);
+    } else {
+        callbacks_.insert_or_assign(std::move(tag), std::move(callbacks));
+    }
+}
+
+void ScriptedNativeHost::QueueCallbacks(std::string tag, std::vector<Callback> callbacks) {
+    std::lock_guard lock(mutex_);
+    queuedCallbacks_[std::move(tag)].push_back(std::move(callbacks));
+}
+
+std::size_t ScriptedNativeHost::QueuedCallbacks(std::string_view tag) const {
+    std::lock_guard lock(mutex_);
+    const auto it = queuedCallbacks_.find(tag);
+    return it == queuedCallbacks_.end() ? 0 : it->second.size();
 }
 
 std::vector<ScriptedNativeHost::Request> ScriptedNativeHost::PendingRequests() const {

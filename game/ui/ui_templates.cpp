@@ -4,6 +4,15 @@
 #include "game/ui/framework/confirm_dialog.h"
 #include "game/ui/framework/info_dialog.h"
 #include "game/ui/framework/transition_layer.h"
+#include "game/ui/level/level_completed_dialog.h"
+#include "game/ui/level/level_failed_dialog.h"
+#include "game/ui/level/pause_dialog.h"
+#include "game/ui/level/play_dialog.h"
+#include "game/ui/level/revive_dialog.h"
+#include "game/ui/rewards/lucky_wheel_dialog.h"
+#include "game/ui/rewards/open_chest_dialog.h"
+#include "game/ui/rewards/reward_dialog.h"
+#include "game/ui/tutorial/tutorial_dialog.h"
 #include "game/ui/widgets/dot_progress_bar.h"
 #include "game/ui/widgets/energy_bar.h"
 #include "game/ui/widgets/gold_bar.h"
@@ -28,6 +37,15 @@ void RegisterUiTemplates() {
     EnergyBar::RegisterTemplate();
     StarLayer::RegisterTemplate();
     DotProgressBar::RegisterTemplate();
+    PlayDialog::RegisterTemplate();
+    PauseDialog::RegisterTemplate();
+    ReviveDialog::RegisterTemplate();
+    LevelCompletedDialog::RegisterTemplate();
+    LevelFailedDialog::RegisterTemplate();
+    LuckyWheelDialog::RegisterTemplate();
+    RewardDialog::RegisterTemplate();
+    OpenChestDialog::RegisterTemplate();
+    TutorialDialog::RegisterTemplate();
     // Menu, level map, shop and menu dialogs.
     Engine::Ui::RegisterTemplate(LevelButton::TemplatePath, &LevelButton::Build);
     ShopDialog::RegisterTemplate();

@@ -6,6 +6,7 @@
 #include "game/common/audio_ids.h"
 #include "game/services/click_event.h"
 #include "engine/ui/canvas.h"
+#include "game/ui/level/play_dialog.h"
 #include "game/ui/menu/select_level_layer.h"
 #include "game/ui/menu_dialogs/settings_dialog.h"
 #include "game/ui/shop/shop_dialog.h"
@@ -20,8 +21,6 @@
 #include "engine/ui/ui_text.h"
 
 namespace Ruskel {
-
-std::function<void(Engine::Canvas&, int)> MenuScene::PlayDialogOpener;
 
 void MenuScene::Initialize() {
     if (initialized_) return;
@@ -44,7 +43,11 @@ void MenuScene::Awake() {
     if (selectLevelLayer == nullptr) return;
     selectLevelLayer->SetMaxLevel(levelManager_->MaxLevel());
     handle_.Bind(selectLevelLayer->ObserverManager()).AddObserver({.LevelSelected = [this](int level) {
-        if (PlayDialogOpener && canvas != nullptr) PlayDialogOpener(*canvas, level);
+        if (canvas == nullptr) return;
+        PlayDialog* dialog = PlayDialog::Show(*canvas);
+        if (dialog == nullptr) return;
+        dialog->SetLevel(level);
+        dialog->SetRewardLayerEnabled(false);
     }});
 }
 

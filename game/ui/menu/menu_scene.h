@@ -17,6 +17,7 @@
 #include "game/services/energy_manager.h"
 #include "game/services/level_manager.h"
 #include "game/services/notification_manager.h"
+#include "game/ui/level_scene/menu_scene_entry.h"
 
 namespace Engine {
 class Canvas;
@@ -29,12 +30,12 @@ class EnergyBar;
 class FreeChestItem;
 class SelectLevelLayer;
 
-class MenuScene : public Engine::Component {
+class MenuScene : public Engine::Component, public IMenuSceneEntry {
 public:
     static constexpr std::string_view SceneName = "MenuScene";
 
     // Initialize, the map's Initialize, then the map's page = level / 9.
-    void SetCurrentLevel(int level);
+    void SetCurrentLevel(int level) override;
 
     void OnSettingButtonPressed();
     void OnShopButtonPressed();
@@ -46,10 +47,6 @@ public:
     EnergyBar* energyBar = nullptr;
     SelectLevelLayer* selectLevelLayer = nullptr;
     FreeChestItem* freeChestItem = nullptr;
-
-    // Opens the play dialog of a chosen level on the menu's canvas (with its reward layer off). Set by
-    // the game's scene registration; empty, a choice opens nothing.
-    static std::function<void(Engine::Canvas& canvas, int level)> PlayDialogOpener;
 
     // Registers the scene with the current runtime's scene manager.
     static void RegisterScene();

@@ -22,11 +22,7 @@
 #include "game/ui/framework/dialog_base.h"
 #include "game/ui/framework/dialog_fade_background.h"
 #include "game/ui/menu_dialogs/mission_task_view.h"
-#include "engine/log/log.h"
-#if __has_include("game/ui/reward/reward_dialog.h")
-#include "game/ui/reward/reward_dialog.h"
-#define RUSKEL_HAS_REWARD_DIALOG 1
-#endif
+#include "game/ui/rewards/reward_dialog.h"
 #include "game/ui/menu_dialogs/dialog_widgets.h"
 #include "game/ui/style/ui_style.h"
 
@@ -97,11 +93,7 @@ void MissionDialog::OnButtonPressed() {
 void MissionDialog::ShowReward() {
     Engine::Canvas* canvas = Canvas();
     if (canvas == nullptr) return;
-#ifdef RUSKEL_HAS_REWARD_DIALOG
     if (RewardDialog* reward = RewardDialog::Create()) reward->Show(*canvas);
-#else
-    Engine::Log::Warning("MissionDialog: the reward dialog is not part of this build");
-#endif
 }
 
 void MissionDialog::RegisterTemplate() { Engine::Ui::RegisterTemplate(kTemplatePath, &MissionDialog::Build); }

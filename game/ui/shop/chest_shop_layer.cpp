@@ -4,11 +4,8 @@
 
 #include "framework/service_locator.h"
 #include "game/services/store_item_id.h"
-#include "engine/log/log.h"
-#if __has_include("game/ui/reward/open_chest_dialog.h")
-#include "game/ui/reward/open_chest_dialog.h"
-#define RUSKEL_HAS_OPEN_CHEST_DIALOG 1
-#endif
+#include "engine/ui/canvas.h"
+#include "game/ui/rewards/open_chest_dialog.h"
 
 namespace Ruskel {
 
@@ -22,16 +19,10 @@ void ChestShopLayer::Initialize() {
 }
 
 void ChestShopLayer::OpenChest(const Chest& chest, Engine::Canvas* canvas) {
-#ifdef RUSKEL_HAS_OPEN_CHEST_DIALOG
     OpenChestDialog* dialog = OpenChestDialog::Create();
     if (dialog == nullptr || canvas == nullptr) return;
     dialog->SetChest(chest);
     dialog->Show(*canvas);
-#else
-    (void)chest;
-    (void)canvas;
-    Engine::Log::Warning("ChestShopLayer: the chest dialog is not part of this build");
-#endif
 }
 
 void ChestShopLayer::Buy(const Chest& chest) {

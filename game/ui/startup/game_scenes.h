@@ -1,6 +1,6 @@
 #pragma once
 // Registers the game's scenes ("SplashScene", "MenuScene", "LevelScene") with the current runtime's
-// scene manager and the templates of the screens they open.
+// scene manager and the templates of every screen they open (RegisterUiTemplates).
 namespace Ruskel::GameScenes {
 
 void Register();

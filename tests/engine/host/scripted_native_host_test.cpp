@@ -80,4 +80,61 @@ TEST_F(ScriptedNativeHostTest, AScriptedFailureThrowsFromCall) {
     EXPECT_TRUE(host->PendingRequests().empty());
 }
 
+TEST_F(ScriptedNativeHostTest, CallbacksOnATagGoOutInline_NextFrameOrFromAWorker) {
+    host->SetCallbacks("Ad_load_1", {{"Ad_onLoaded_1", "a", ReplyThread::Inline},
+                                     {"Ad_onClicked_1", "b", ReplyThread::MainThread},
+                                     {"Ad_onClosed_1", "c", ReplyThread::Worker}});
+    host->SetReply("Ad_load_1", "ok");
+    EXPECT_EQ(host->Call("Ad_load_1", ""), "ok");
+    host->WaitForWorkers();
+    ASSERT_EQ(seen.size(), 2u);  // inline and worker; the main-thread one waits for the next drain
+    EXPECT_EQ(seen[0].tag, "Ad_onLoaded_1");
+    EXPECT_TRUE(seen[0].onMain);
+    EXPECT_EQ(seen[1].tag, "Ad_onClosed_1");
+    EXPECT_FALSE(seen[1].onMain);
+    Engine::TaskScheduler::Current().RunPosted();
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[2].tag, "Ad_onClicked_1");
+    EXPECT_EQ(seen[2].message, "b");
+
+    // The record holds the call and then what it sent inline, in order.
+    const auto all = host->Messages().All();
+    ASSERT_GE(all.size(), 2u);
+    EXPECT_EQ(all[0].kind, Engine::HostMessageKind::Call);
+    EXPECT_EQ(all[0].tag, "Ad_load_1");
+    EXPECT_EQ(all[0].reply, "ok");
+    EXPECT_EQ(all[1].kind, Engine::HostMessageKind::Callback);
+    EXPECT_EQ(all[1].tag, "Ad_onLoaded_1");
+}
+
+TEST_F(ScriptedNativeHostTest, QueuedCallbacksAnswerOneCallEachBeforeTheStandingOnes) {
+    host->SetCallbacks("Ad_load_1", {{"Ad_onLoaded_1", "", ReplyThread::Inline}});
+    host->QueueCallbacks("Ad_load_1", {{"Ad_onFailedToLoad_1", "first", ReplyThread::Inline}});
+    host->QueueCallbacks("Ad_load_1", {});  // the second call sends nothing
+    EXPECT_EQ(host->QueuedCallbacks("Ad_load_1"), 2u);
+    host->Call("Ad_load_1", "");
+    host->Call("Ad_load_1", "");
+    host->Call("Ad_load_1", "");
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].tag, "Ad_onFailedToLoad_1");
+    EXPECT_EQ(seen[1].tag, "Ad_onLoaded_1");
+    EXPECT_EQ(host->QueuedCallbacks("Ad_load_1"), 0u);
+
+    host->SetCallbacks("Ad_load_1", {});
+    host->Call("Ad_load_1", "");
+    EXPECT_EQ(seen.size(), 2u);
+}
+
+TEST_F(ScriptedNativeHostTest, AFailingCallSendsNoCallbacksAndKeepsTheQueue) {
+    host->QueueCallbacks("Ad_show_1", {{"Ad_onClosed_1", "true", ReplyThread::Inline}});
+    host->SetCallFailure("Ad_show_1", "native crash");
+    EXPECT_THROW(host->Call("Ad_show_1", ""), std::runtime_error);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(host->QueuedCallbacks("Ad_show_1"), 1u);
+    host->ClearCallFailure("Ad_show_1");
+    host->Call("Ad_show_1", "");
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].tag, "Ad_onClosed_1");
+}
+
 }  // namespace

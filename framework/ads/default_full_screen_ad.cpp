@@ -1,0 +1,95 @@
+#include "framework/ads/default_full_screen_ad.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "engine/log/log.h"
+#include "framework/ads/ad_error_payload.h"
+#include "framework/ads/bridge_ad_handlers.h"
+#include "framework/ads/bridge_ad_log.h"
+#include "framework/utils.h"
+
+namespace Ovra::Internal {
+namespace {
+
+constexpr const char* kClassName = "DefaultFullScreenAd";
+
+}  // namespace
+
+DefaultFullScreenAd::DefaultFullScreenAd(std::string prefix, std::shared_ptr<IMessageBridge> bridge,
+                                         std::shared_ptr<ILogger> logger,
+                                         std::shared_ptr<IAsyncHelper<AdResult>> displayer,
+                                         std::function<void()> destroyer, ResultParser resultParser,
+                                         std::string network, std::string adId)
+    : prefix_(std::move(prefix)),
+      bridge_(std::move(bridge)),
+      logger_(std::move(logger)),
+      displayer_(std::move(displayer)),
+      destroyer_(std::move(destroyer)),
+      resultParser_(std::move(resultParser)),
+      network_(std::move(network)),
+      adId_(std::move(adId)),
+      tags_(prefix_, adId_),
+      loader_(kClassName, tags_, network_, logger_, *this) {
+    if (!bridge_ || !displayer_ || !resultParser_) {
+        throw std::invalid_argument("DefaultFullScreenAd needs a bridge, a displayer and a result parser");
+    }
+    loader_.Debug(std::string(kClassName) + ": constructor: prefix = " + prefix_ + " id = " + adId_);
+    const std::weak_ptr<const void> alive = alive_;
+    RegisterAdHandler(*bridge_, tags_.OnLoaded(), alive, [this](const std::string&) { loader_.OnLoaded(Alive()); });
+    RegisterAdHandler(*bridge_, tags_.OnFailedToLoad(), alive, [this](const std::string& message) {
+        const auto payload = ReadAdErrorPayload(message);
+        if (!payload) {
+            Engine::Log::Warning("DefaultFullScreenAd: malformed payload on " + tags_.OnFailedToLoad() + ": " + message);
+            loader_.OnFailedToLoad(-1, kMalformedPayload, Alive());
+            return;
+        }
+        loader_.OnFailedToLoad(payload->code, payload->message, Alive());
+    });
+    RegisterAdHandler(*bridge_, tags_.OnFailedToShow(), alive, [this](const std::string& message) {
+        const auto payload = ReadAdErrorPayload(message);
+        if (!payload) {
+            Engine::Log::Warning("DefaultFullScreenAd: malformed payload on " + tags_.OnFailedToShow() + ": " + message);
+            OnFailedToShow(-1, kMalformedPayload);
+            return;
+        }
+        OnFailedToShow(payload->code, payload->message);
+    });
+    RegisterAdHandler(*bridge_, tags_.OnClicked(), alive, [this](const std::string&) { loader_.OnClicked(); });
+    RegisterAdHandler(*bridge_, tags_.OnClosed(), alive,
+                      [this](const std::string& message) { OnClosed(resultParser_(message)); });
+}
+
+std::function<bool()> DefaultFullScreenAd::Alive() const {
+    return [alive = std::weak_ptr<const int>(alive_)] { return !alive.expired(); };
+}
+
+bool DefaultFullScreenAd::IsLoaded() const { return Utils::ToBool(bridge_->Call(tags_.IsLoaded(), "")); }
+
+Engine::Task<bool> DefaultFullScreenAd::Load() {
+    return loader_.Load([this] { bridge_->Call(tags_.Load(), ""); });
+}
+
+Engine::Task<AdResult> DefaultFullScreenAd::Show() {
+    loader_.Debug(FormatBridgeAdLine(kClassName, "Show", prefix_, adId_, "displaying", displayer_->IsProcessing()));
+    return displayer_->Process([this] { bridge_->Call(tags_.Show(), ""); }, nullptr);
+}
+
+void DefaultFullScreenAd::OnFailedToShow(int /*code*/, const std::string& message) {
+    loader_.Debug(
+        FormatBridgeAdLine(kClassName, "OnFailedToShow", prefix_, adId_, "displaying", displayer_->IsProcessing(), message));
+    if (displayer_->IsProcessing()) displayer_->Resolve(AdResult::Failed);
+}
+
+void DefaultFullScreenAd::OnClosed(AdResult result) {
+    loader_.Debug(FormatBridgeAdLine(kClassName, "OnClosed", prefix_, adId_, "displaying", displayer_->IsProcessing()));
+    if (displayer_->IsProcessing()) displayer_->Resolve(result);
+}
+
+AdResult DefaultFullScreenAd::CompletedOnAnyClose(const std::string&) { return AdResult::Completed; }
+
+AdResult DefaultFullScreenAd::CompletedOnReward(const std::string& payload) {
+    return Utils::ToBool(payload) ? AdResult::Completed : AdResult::Canceled;
+}
+
+}  // namespace Ovra::Internal
