@@ -1,13 +1,19 @@
-#include "engine/core/object.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
-#include "engine/render/camera.h"
-#include "engine/render/display.h"
+#include "engine/log/log.h"
 #include "engine/prefs/preference_store.h"
-#include "framework/native/plugin_manager.h"
+#include "engine/render/display.h"
+#include "engine/tasks/task.h"
+#include "engine/ui/event_system.h"
 #include "game/services/default_data_manager.h"
+#include "game/ui/startup/game_scenes.h"
+#include "game/ui/startup/splash_scene.h"
+
+#include <time.h>
 
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -16,56 +22,85 @@
 #include <string_view>
 #include <system_error>
 
-// Opens the game window and runs the frame loop. The game's own start-up scene is not written yet, so
-// the window shows an empty scene.
-//   --quit-after-frames=N   quit by itself after N frames (smoke tests; N a whole number of at least 1)
-//   --help                  the usage line
+// Opens the game window and starts the game from its splash scene.
+//   --quit-after-frames=N       quit by itself after N frames (smoke tests; N at least 1)
+//   --start-up-pause-ms=N       development: the splash's pause after the services start (default 3000)
+//   --exit-on-start-up-fault    tests: a failed start-up ends the program with exit code 3
+//   --quit-when-menu-shown      measurements: print "ruskel: menu shown at <CLOCK_MONOTONIC ms>" on the
+//                               first frame drawn with the menu fully shown, then quit
+//   --help                      the usage line
 namespace {
 
-constexpr const char* kUsage = "usage: ruskel [--quit-after-frames=N] [--help]\n";
+constexpr const char* kUsage =
+    "usage: ruskel [--quit-after-frames=N] [--start-up-pause-ms=N] [--exit-on-start-up-fault]\n"
+    "              [--quit-when-menu-shown] [--help]\n";
 
 int Usage(const std::string& problem) {
     std::fprintf(stderr, "ruskel: %s\n%s", problem.c_str(), kUsage);
     return 2;
 }
 
-// A whole number of decimal digits only (no sign, no spaces), at least 1 and within long.
-bool ParseFrameCount(std::string_view text, long& value) {
+// A whole number of decimal digits only (no sign, no spaces), at least `least` and within T.
+template <class T>
+bool ParseCount(std::string_view text, T least, T& value) {
     if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return false;
-    long number = 0;
+    T number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || number < 1) return false;
+    if (error != std::errc() || end != text.data() + text.size() || number < least) return false;
     value = number;
     return true;
+}
+
+double MonotonicMs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     long quitAfterFrames = 0;
+    Ruskel::SplashScene::Options options;
+    bool exitOnFault = false;
+    bool quitWhenMenuShown = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg(argv[i]);
         constexpr std::string_view kQuitAfter = "--quit-after-frames=";
+        constexpr std::string_view kPause = "--start-up-pause-ms=";
         if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
             return 0;
         } else if (arg.starts_with(kQuitAfter)) {
-            if (!ParseFrameCount(arg.substr(kQuitAfter.size()), quitAfterFrames))
+            if (!ParseCount<long>(arg.substr(kQuitAfter.size()), 1, quitAfterFrames))
                 return Usage("--quit-after-frames needs a whole number of at least 1, not \"" +
                              std::string(arg.substr(kQuitAfter.size())) + "\"");
+        } else if (arg.starts_with(kPause)) {
+            std::int64_t pause = 0;
+            if (!ParseCount<std::int64_t>(arg.substr(kPause.size()), 0, pause))
+                return Usage("--start-up-pause-ms needs a whole number of at least 0, not \"" +
+                             std::string(arg.substr(kPause.size())) + "\"");
+            options.pauseMs = pause;
+        } else if (arg == "--exit-on-start-up-fault") {
+            exitOnFault = true;
+        } else if (arg == "--quit-when-menu-shown") {
+            quitWhenMenuShown = true;
         } else {
             return Usage("unknown option " + std::string(arg));
         }
     }
     try {
-        // The player's data first: a second run on the same profile stops here, having written nothing.
-        std::unique_ptr<Ruskel::DefaultDataManager> data;
+        // The player's data first: a second run on the same profile stops here, having opened no window
+        // and written nothing. The composition root then takes this very data service.
+        std::shared_ptr<Ruskel::DefaultDataManager> data;
         try {
-            data = std::make_unique<Ruskel::DefaultDataManager>();
+            data = std::make_shared<Ruskel::DefaultDataManager>();
         } catch (const Engine::PreferenceStoreInUse& e) {
             std::fprintf(stderr, "ruskel: the game is already running with this profile (%s)\n", e.what());
             return 3;
         }
+        options.platform.makeData = [data] { return data; };
+
         Engine::Runtime runtime(Engine::RuntimeOptions{.headless = false});
         std::unique_ptr<Engine::Display> display;
         try {
@@ -75,18 +110,38 @@ int main(int argc, char** argv) {
             return 1;
         }
         Engine::Input::InstallFrameHook(runtime);
-        Ovra::Internal::PluginManager::InitializePlugins();
+        Engine::EventSystem::Install(runtime);
 
-        Engine::Object* camera = Engine::Object::Create("Main Camera");
-        camera->AddComponent<Engine::Camera>();
-        std::printf("ruskel: no start-up scene yet; showing an empty window (close it to quit).\n");
+        int exitCode = 0;
+        bool menuShown = false;
+        if (exitOnFault) {
+            options.onFault = [&runtime, &exitCode](const std::string& message) {
+                std::fprintf(stderr, "ruskel: the start-up failed: %s\n", message.c_str());
+                exitCode = 3;
+                runtime.Quit();
+            };
+        }
+        options.onMenuShown = [&menuShown] { menuShown = true; };
+        if (quitWhenMenuShown) {
+            // The frame whose render stage runs after the fade-out ended is the first with the menu shown.
+            runtime.AddFrameHook(Engine::FrameStage::Render, [&runtime, &menuShown](float) {
+                if (!menuShown || runtime.QuitRequested()) return;
+                std::printf("ruskel: menu shown at %.3f\n", MonotonicMs());
+                std::fflush(stdout);
+                runtime.Quit();
+            });
+        }
         if (quitAfterFrames > 0) {
             runtime.AddFrameHook(Engine::FrameStage::Late, [&runtime, quitAfterFrames](float) {
                 if (static_cast<long>(runtime.FrameCount()) >= quitAfterFrames) runtime.Quit();
             });
         }
+        Ruskel::SplashScene::Configure(std::move(options));
+        Ruskel::GameScenes::Register();
+        Engine::Task<> splash = runtime.Scenes().LoadSceneAsync(std::string(Ruskel::SplashScene::SceneName));
         runtime.Run();
-        return 0;
+        if (splash.IsFaulted()) return 1;
+        return exitCode;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "ruskel: %s\n", e.what());
         return 1;

@@ -33,6 +33,8 @@ public:
         return file;
     }
 
+    const std::filesystem::path& Path() const { return path_; }
+
 private:
     std::filesystem::path path_;
 };

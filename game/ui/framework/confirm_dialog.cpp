@@ -21,12 +21,13 @@ ConfirmDialog::ConfirmDialog() : confirmCallback([] {}), cancelCallback([] {}) {
 
 void ConfirmDialog::RegisterTemplate() { Engine::Ui::RegisterTemplate(kTemplatePath, &ConfirmDialog::Build); }
 
-void ConfirmDialog::Build(Engine::Object& root) {
-    auto& dialog = root.AddComponent<ConfirmDialog>();
+void ConfirmDialog::Build(Engine::Object& root) { BuildLayout(root, root.AddComponent<ConfirmDialog>(), "Confirm"); }
+
+Engine::Object& ConfirmDialog::BuildLayout(Engine::Object& root, ConfirmDialog& dialog, std::string title) {
     auto& base = root.AddComponent<DialogBase>();
     DialogFadeBackground& fade = DialogFadeBackground::Build(root);
     Engine::Object& frameNode = Engine::Ui::AddNode(root, "Background", {0.5f, 0.5f}, kFrameSize);
-    DialogBackground& frame = DialogBackground::Build(frameNode, "Confirm");
+    DialogBackground& frame = DialogBackground::Build(frameNode, std::move(title));
     auto& messageText = Engine::Ui::AddText(Engine::Ui::AddStretched(frameNode, "Message", 70, 130, 70, 230), "",
                                             UiStyle::kBodySize, UiStyle::kInk);
     messageText.SetWrap(true);
@@ -48,6 +49,7 @@ void ConfirmDialog::Build(Engine::Object& root) {
     dialog.message = &messageText;
     dialog.cancelButton = &cancel;
     dialog.okButton = &ok;
+    return frameNode;
 }
 
 ConfirmDialog* ConfirmDialog::Create() {

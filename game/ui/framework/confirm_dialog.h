@@ -45,6 +45,9 @@ public:
 
 protected:
     void Awake() override;
+    // The frame, message and buttons of the template, wired to `dialog` (a ConfirmDialog or a subclass's
+    // component on `root`); answers the frame's node, where subclasses add their own views.
+    static Engine::Object& BuildLayout(Engine::Object& root, ConfirmDialog& dialog, std::string title);
 
 private:
     Engine::Ref<Engine::UiText> message;

@@ -40,7 +40,8 @@ Engine::Task<AdAnswer> AskForAd(std::shared_ptr<IAdsManager> ads) {
 }
 
 Engine::Task<> RunStep(Engine::Ref<Engine::Canvas> canvas, Engine::Ref<Engine::Component> owner,
-                       std::shared_ptr<IAdsManager> ads, std::function<void()> grant) {
+                       std::shared_ptr<IAdsManager> ads, std::function<void()> grant,
+                       std::function<void()> afterMessage) {
     Engine::Canvas* c = canvas.Get();
     if (c == nullptr) co_return;
     BlockerGuard blocker(&BlockDialog::Show(*c));
@@ -50,8 +51,18 @@ Engine::Task<> RunStep(Engine::Ref<Engine::Canvas> canvas, Engine::Ref<Engine::C
         if (owner && grant) grant();
         co_return;
     }
-    if (Engine::Canvas* live = canvas.Get())
-        if (InfoDialog* info = InfoDialog::Show(*live)) info->SetContent(answer.second);
+    InfoDialog* info = nullptr;
+    if (Engine::Canvas* live = canvas.Get()) info = InfoDialog::Show(*live);
+    if (info == nullptr) {
+        if (owner && afterMessage) afterMessage();
+        co_return;
+    }
+    info->SetContent(answer.second);
+    if (afterMessage) {
+        info->DidHideCallback = [owner, afterMessage = std::move(afterMessage)] {
+            if (owner) afterMessage();
+        };
+    }
 }
 
 }  // namespace
@@ -63,7 +74,13 @@ Engine::Task<> RewardedAdStep::Run(Engine::Canvas& canvas, Engine::Component& ow
 Engine::Task<> RewardedAdStep::Run(Engine::Canvas& canvas, Engine::Component& owner, std::shared_ptr<IAdsManager> ads,
                                    std::function<void()> grant) {
     return RunStep(Engine::Ref<Engine::Canvas>(&canvas), Engine::Ref<Engine::Component>(&owner), std::move(ads),
-                   std::move(grant));
+                   std::move(grant), {});
+}
+
+Engine::Task<> RewardedAdStep::Run(Engine::Canvas& canvas, Engine::Component& owner, std::shared_ptr<IAdsManager> ads,
+                                   std::function<void()> grant, std::function<void()> afterMessage) {
+    return RunStep(Engine::Ref<Engine::Canvas>(&canvas), Engine::Ref<Engine::Component>(&owner), std::move(ads),
+                   std::move(grant), std::move(afterMessage));
 }
 
 }  // namespace Ruskel

@@ -28,6 +28,11 @@ public:
     static Engine::Task<> Run(Engine::Canvas& canvas, Engine::Component& owner, std::function<void()> grant);
     static Engine::Task<> Run(Engine::Canvas& canvas, Engine::Component& owner, std::shared_ptr<IAdsManager> ads,
                               std::function<void()> grant);
+    // As above; after a refusal `afterMessage` runs once the info box with the message has closed (at once
+    // when no box could be shown), while the owner is alive. Screens that hold something during the ad
+    // (a paused level, a stopped countdown) release it there.
+    static Engine::Task<> Run(Engine::Canvas& canvas, Engine::Component& owner, std::shared_ptr<IAdsManager> ads,
+                              std::function<void()> grant, std::function<void()> afterMessage);
 };
 
 }  // namespace Ruskel

@@ -1,0 +1,123 @@
+#include "game/ui/level/level_completed_dialog.h"
+
+#include <string>
+
+#include "engine/core/prefabs.h"
+#include "engine/ui/ui_builder.h"
+#include "game/services/ads_manager.h"
+#include "game/services/level_manager.h"
+#include "game/ui/framework/service_lookup.h"
+#include "game/ui/level/chest_offer.h"
+#include "game/ui/style/ui_style.h"
+
+namespace Ruskel {
+namespace {
+
+constexpr Engine::Vec2 kFrameSize{900, 1000};
+constexpr Engine::Vec2 kButtonSize{460, 160};
+constexpr Engine::Vec2 kStarsOffset{0, 190};
+
+}  // namespace
+
+void LevelCompletedDialog::RegisterTemplate() {
+    Engine::Ui::RegisterTemplate(kTemplatePath, &LevelCompletedDialog::Build);
+}
+
+void LevelCompletedDialog::Build(Engine::Object& root) {
+    auto& dialog = root.AddComponent<LevelCompletedDialog>();
+    DialogFadeBackground& fade = DialogFadeBackground::Build(root);
+    Engine::Object& layer = Engine::Ui::AddNode(root, "Layer", {0.5f, 0.5f}, kFrameSize);
+    DialogBackground& frame = DialogBackground::Build(layer, "LEVEL 1");
+    if (!Engine::Prefabs::Has(StarLayer::kTemplatePath)) StarLayer::RegisterTemplate();
+    StarLayer* stars = Engine::Ui::Instantiate<StarLayer>(StarLayer::kTemplatePath, &layer);
+    Engine::RectTransform& starsRect = Engine::Ui::RectOf(stars->GetObject());
+    starsRect.Place({0.5f, 0}, starsRect.SizeDelta() * 1.4f, kStarsOffset);
+    Engine::Ui::AddText(Engine::Ui::AddNode(layer, "Message", {0.5f, 0.36f}, {760, 100}), "COMPLETED!",
+                        UiStyle::kTitleSize, UiStyle::kInk);
+    Engine::Ref<LevelCompletedDialog> self(&dialog);
+    Engine::Object& chest = ChestOffer::Build(layer, {0.5f, 0.6f}, [self] {
+        if (LevelCompletedDialog* d = self.Get()) d->OnChestButtonPressed();
+    });
+    Engine::Object& next = Engine::Ui::AddNode(layer, "Next", {0.5f, 0.86f}, kButtonSize);
+    UiStyle::AddLabelButton(next, UiStyle::ButtonColour::Green, "Next").AddListener([self] {
+        if (LevelCompletedDialog* d = self.Get()) d->OnNextButtonPressed();
+    });
+
+    dialog._fadeBackground = &fade;
+    dialog._background = &frame;
+    dialog._dialogLayer = layer.GetComponent<Engine::RectTransform>();
+    dialog._starLayer = stars;
+    dialog._chestLayer = &chest;
+}
+
+LevelCompletedDialog* LevelCompletedDialog::Show(Engine::Canvas& canvas) {
+    if (!Engine::Prefabs::Has(kTemplatePath)) RegisterTemplate();
+    LevelCompletedDialog* dialog = ShowTemplate<LevelCompletedDialog>(canvas, kTemplatePath);
+    if (dialog != nullptr) dialog->_canvas = &canvas;
+    return dialog;
+}
+
+void LevelCompletedDialog::InitializeServices() {
+    _adsManager = TryResolve<IAdsManager>();
+    _levelManager = TryResolve<ILevelManager>();
+}
+
+void LevelCompletedDialog::OnCreated() { Refresh(); }
+
+void LevelCompletedDialog::SetLevel(int level) {
+    if (level == _level) return;
+    _level = level;
+    EnsureInitialized();
+    Refresh();
+}
+
+void LevelCompletedDialog::Refresh() {
+    if (DialogBackground* frame = _background.Get()) frame->SetTitleText("LEVEL " + std::to_string(_level + 1));
+    if (StarLayer* stars = _starLayer.Get())
+        stars->SetStars(_levelManager ? _levelManager->GetLevelInfo(_level)->Stars() : 0);
+}
+
+int LevelCompletedDialog::Stars() const {
+    StarLayer* stars = _starLayer.Get();
+    return stars != nullptr ? stars->Stars() : 0;
+}
+
+void LevelCompletedDialog::SetStars(int stars) {
+    if (StarLayer* layer = _starLayer.Get()) layer->SetStars(stars);
+}
+
+bool LevelCompletedDialog::IsChestOffered() const {
+    Engine::Object* layer = _chestLayer.Get();
+    return layer != nullptr && layer->ActiveSelf();
+}
+
+void LevelCompletedDialog::OnNextButtonPressed() {
+    if (!IsActive()) return;
+    PlayTap();
+    LogClick("next");
+    Hide(Result::NextLevel);
+}
+
+void LevelCompletedDialog::OnCloseRequested() {
+    if (!IsActive()) return;
+    PlayTap();
+    LogClick("close");
+    Hide(Result::GoToMenu);
+}
+
+void LevelCompletedDialog::OnChestButtonPressed() {
+    if (!IsActive()) return;
+    PlayTap();
+    LogClick("chest");
+    if (Engine::Canvas* canvas = _canvas.Get()) ChestOffer::Offer(*canvas, *this, _adsManager, _chestLayer);
+}
+
+void LevelCompletedDialog::Hide(Result result) {
+    LevelCompletedDialog* dialog = this;
+    Close([dialog, result] {
+        std::function<void(Result)> callback = dialog->DidHideCallback;
+        if (callback) callback(result);
+    });
+}
+
+}  // namespace Ruskel

@@ -1,0 +1,62 @@
+#pragma once
+// LevelCompletedDialog: shown when a level is won ("Prefabs/UI/LevelCompletedDialog"). Title
+// "LEVEL {n}", the stars (at creation the best recorded, then the attempt's through SetStars), the chest
+// offer: a rewarded ad that hides the chest and opens the lucky wheel over this dialog (once per
+// dialog; a refused ad shows its message and leaves the chest). "next" closes with NextLevel, the
+// frame's close button with GoToMenu; a tap on the backdrop does nothing. Analytics screen
+// "level_completed_dialog"; clicks "next", "close", "chest".
+#include <functional>
+#include <memory>
+
+#include "engine/core/ref.h"
+#include "engine/ui/canvas.h"
+#include "game/ui/framework/self_animating_dialog.h"
+#include "game/ui/widgets/star_layer.h"
+
+namespace Ruskel {
+
+struct IAdsManager;
+struct ILevelManager;
+
+class LevelCompletedDialog : public SelfAnimatingDialog {
+public:
+    enum class Result { NextLevel = 0, GoToMenu = 1 };
+    static constexpr const char* kTemplatePath = "Prefabs/UI/LevelCompletedDialog";
+
+    std::function<void(Result)> DidHideCallback;
+
+    static LevelCompletedDialog* Show(Engine::Canvas& canvas);
+
+    int Level() const { return _level; }
+    void SetLevel(int level);
+    int Stars() const;
+    void SetStars(int stars);
+    bool IsChestOffered() const;
+
+    void OnNextButtonPressed();
+    void OnChestButtonPressed();
+    void OnGetRewardPressed() {}
+    void AnimationProgress(float) {}
+
+    static void RegisterTemplate();
+    static void Build(Engine::Object& root);
+
+protected:
+    std::string ScreenName() const override { return "level_completed_dialog"; }
+    void InitializeServices() override;
+    void OnCreated() override;
+    void OnCloseRequested() override;
+
+private:
+    void Refresh();
+    void Hide(Result result);
+
+    Engine::Ref<StarLayer> _starLayer;
+    Engine::Ref<Engine::Object> _chestLayer;
+    Engine::Ref<Engine::Canvas> _canvas;
+    std::shared_ptr<IAdsManager> _adsManager;
+    std::shared_ptr<ILevelManager> _levelManager;
+    int _level = 0;
+};
+
+}  // namespace Ruskel

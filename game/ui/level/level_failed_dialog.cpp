@@ -1,0 +1,104 @@
+#include "game/ui/level/level_failed_dialog.h"
+
+#include <string>
+
+#include "engine/core/prefabs.h"
+#include "engine/ui/ui_builder.h"
+#include "game/services/ads_manager.h"
+#include "game/services/energy_manager.h"
+#include "game/ui/framework/service_lookup.h"
+#include "game/ui/level/chest_offer.h"
+#include "game/ui/style/ui_style.h"
+
+namespace Ruskel {
+namespace {
+
+constexpr Engine::Vec2 kFrameSize{900, 900};
+constexpr Engine::Vec2 kButtonSize{460, 160};
+
+}  // namespace
+
+void LevelFailedDialog::RegisterTemplate() { Engine::Ui::RegisterTemplate(kTemplatePath, &LevelFailedDialog::Build); }
+
+void LevelFailedDialog::Build(Engine::Object& root) {
+    auto& dialog = root.AddComponent<LevelFailedDialog>();
+    DialogFadeBackground& fade = DialogFadeBackground::Build(root);
+    Engine::Object& layer = Engine::Ui::AddNode(root, "Layer", {0.5f, 0.5f}, kFrameSize);
+    DialogBackground& frame = DialogBackground::Build(layer, "LEVEL 1");
+    Engine::Ui::AddText(Engine::Ui::AddNode(layer, "Message", {0.5f, 0.2f}, {760, 120}), "FAILED",
+                        UiStyle::kTitleSize, UiStyle::kInk);
+    Engine::Ref<LevelFailedDialog> self(&dialog);
+    Engine::Object& chest = ChestOffer::Build(layer, {0.5f, 0.5f}, [self] {
+        if (LevelFailedDialog* d = self.Get()) d->OnChestButtonPressed();
+    });
+    Engine::Object& replay = Engine::Ui::AddNode(layer, "Replay", {0.5f, 0.84f}, kButtonSize);
+    UiStyle::AddLabelButton(replay, UiStyle::ButtonColour::Orange, "Replay").AddListener([self] {
+        if (LevelFailedDialog* d = self.Get()) d->OnReplayButtonPressed();
+    });
+
+    dialog._fadeBackground = &fade;
+    dialog._background = &frame;
+    dialog._dialogLayer = layer.GetComponent<Engine::RectTransform>();
+    dialog._chestLayer = &chest;
+}
+
+LevelFailedDialog* LevelFailedDialog::Show(Engine::Canvas& canvas) {
+    if (!Engine::Prefabs::Has(kTemplatePath)) RegisterTemplate();
+    LevelFailedDialog* dialog = ShowTemplate<LevelFailedDialog>(canvas, kTemplatePath);
+    if (dialog != nullptr) dialog->_canvas = &canvas;
+    return dialog;
+}
+
+void LevelFailedDialog::InitializeServices() {
+    _adsManager = TryResolve<IAdsManager>();
+    _energyManager = TryResolve<IEnergyManager>();
+}
+
+void LevelFailedDialog::OnCreated() { Refresh(); }
+
+void LevelFailedDialog::SetLevel(int level) {
+    if (level == _level) return;
+    _level = level;
+    EnsureInitialized();
+    Refresh();
+}
+
+void LevelFailedDialog::Refresh() {
+    if (DialogBackground* frame = _background.Get()) frame->SetTitleText("LEVEL " + std::to_string(_level + 1));
+}
+
+bool LevelFailedDialog::IsChestOffered() const {
+    Engine::Object* layer = _chestLayer.Get();
+    return layer != nullptr && layer->ActiveSelf();
+}
+
+void LevelFailedDialog::OnReplayButtonPressed() {
+    if (!IsActive()) return;
+    PlayTap();
+    LogClick("replay");
+    Hide(Result::Replay);
+}
+
+void LevelFailedDialog::OnCloseRequested() {
+    if (!IsActive()) return;
+    PlayTap();
+    LogClick("close");
+    Hide(Result::GoToMenu);
+}
+
+void LevelFailedDialog::OnChestButtonPressed() {
+    if (!IsActive()) return;
+    PlayTap();
+    LogClick("chest");
+    if (Engine::Canvas* canvas = _canvas.Get()) ChestOffer::Offer(*canvas, *this, _adsManager, _chestLayer);
+}
+
+void LevelFailedDialog::Hide(Result result) {
+    LevelFailedDialog* dialog = this;
+    Close([dialog, result] {
+        std::function<void(Result)> callback = dialog->DidHideCallback;
+        if (callback) callback(result);
+    });
+}
+
+}  // namespace Ruskel

@@ -1,0 +1,147 @@
+#include "game/ui/level/pause_dialog.h"
+
+#include <string>
+
+#include "engine/core/prefabs.h"
+#include "engine/ui/ui_builder.h"
+#include "game/ui/style/ui_style.h"
+
+namespace Ruskel {
+namespace {
+
+constexpr Engine::Vec2 kFrameSize{900, 900};
+constexpr Engine::Vec2 kSwitchSize{220, 220};
+constexpr Engine::Vec2 kButtonSize{340, 150};
+
+// A switch button with two icons ("On" and "Off"), one of them shown.
+Engine::Object& AddSwitch(Engine::Object& layer, std::string name, Engine::Vec2 anchor, std::string_view onIcon,
+                          std::string_view offIcon, std::function<void()> pressed, Engine::Object*& on,
+                          Engine::Object*& off) {
+    Engine::Object& node = Engine::Ui::AddNode(layer, std::move(name), anchor, kSwitchSize);
+    Engine::Ui::AddImage(node, UiStyle::ButtonSprite(UiStyle::ButtonColour::Blue)).SetBorder({40, 40, 40, 40});
+    Engine::Ui::AddButton(node, std::move(pressed));
+    on = &Engine::Ui::AddNode(node, "On", {0.5f, 0.5f}, {150, 150});
+    Engine::Ui::AddImage(*on, UiStyle::IconSprite(onIcon));
+    off = &Engine::Ui::AddNode(node, "Off", {0.5f, 0.5f}, {150, 150});
+    Engine::Ui::AddImage(*off, UiStyle::IconSprite(offIcon));
+    return node;
+}
+
+}  // namespace
+
+void PauseDialog::RegisterTemplate() { Engine::Ui::RegisterTemplate(kTemplatePath, &PauseDialog::Build); }
+
+void PauseDialog::Build(Engine::Object& root) {
+    auto& dialog = root.AddComponent<PauseDialog>();
+    DialogFadeBackground& fade = DialogFadeBackground::Build(root);
+    Engine::Object& layer = Engine::Ui::AddNode(root, "Layer", {0.5f, 0.5f}, kFrameSize);
+    DialogBackground& frame = DialogBackground::Build(layer, "LEVEL 1");
+    Engine::Ref<PauseDialog> self(&dialog);
+    Engine::Object *soundOn = nullptr, *soundOff = nullptr, *musicOn = nullptr, *musicOff = nullptr;
+    AddSwitch(
+        layer, "Sound", {0.3f, 0.35f}, "icon_sound_on", "icon_sound_off",
+        [self] {
+            if (PauseDialog* d = self.Get()) d->OnSoundButtonPressed();
+        },
+        soundOn, soundOff);
+    AddSwitch(
+        layer, "Music", {0.7f, 0.35f}, "icon_music_on", "icon_music_off",
+        [self] {
+            if (PauseDialog* d = self.Get()) d->OnMusicButtonPressed();
+        },
+        musicOn, musicOff);
+    Engine::Object& home = Engine::Ui::AddNode(layer, "Home", {0.28f, 0.75f}, kButtonSize);
+    UiStyle::AddLabelButton(home, UiStyle::ButtonColour::Orange, "Home").AddListener([self] {
+        if (PauseDialog* d = self.Get()) d->OnHomeButtonPressed();
+    });
+    Engine::Object& resume = Engine::Ui::AddNode(layer, "Resume", {0.72f, 0.75f}, kButtonSize);
+    UiStyle::AddLabelButton(resume, UiStyle::ButtonColour::Green, "Resume").AddListener([self] {
+        if (PauseDialog* d = self.Get()) d->OnResumeButtonPressed();
+    });
+
+    dialog._fadeBackground = &fade;
+    dialog._background = &frame;
+    dialog._dialogLayer = layer.GetComponent<Engine::RectTransform>();
+    dialog._soundOnIcon = soundOn;
+    dialog._soundOffIcon = soundOff;
+    dialog._musicOnIcon = musicOn;
+    dialog._musicOffIcon = musicOff;
+}
+
+PauseDialog* PauseDialog::Show(Engine::Canvas& canvas) {
+    if (!Engine::Prefabs::Has(kTemplatePath)) RegisterTemplate();
+    return ShowTemplate<PauseDialog>(canvas, kTemplatePath);
+}
+
+void PauseDialog::OnCreated() {
+    Refresh();
+    RefreshIcons();
+}
+
+void PauseDialog::SetLevel(int level) {
+    if (level == _level) return;
+    _level = level;
+    EnsureInitialized();
+    Refresh();
+}
+
+void PauseDialog::Refresh() {
+    if (DialogBackground* frame = _background.Get()) frame->SetTitleText("LEVEL " + std::to_string(_level + 1));
+}
+
+void PauseDialog::RefreshIcons() {
+    const bool sound = _audioManager ? _audioManager->IsSoundEnabled() : true;
+    const bool music = _audioManager ? _audioManager->IsMusicEnabled() : true;
+    if (Engine::Object* o = _soundOnIcon.Get()) o->SetActive(sound);
+    if (Engine::Object* o = _soundOffIcon.Get()) o->SetActive(!sound);
+    if (Engine::Object* o = _musicOnIcon.Get()) o->SetActive(music);
+    if (Engine::Object* o = _musicOffIcon.Get()) o->SetActive(!music);
+}
+
+void PauseDialog::OnSoundButtonPressed() {
+    if (!IsActive()) return;
+    const bool on = _audioManager ? _audioManager->IsSoundEnabled() : true;
+    LogClick(on ? "sound_off" : "sound_on");
+    if (_audioManager) _audioManager->SetSoundEnabled(!on);
+    PlayTap();
+    RefreshIcons();
+}
+
+void PauseDialog::OnMusicButtonPressed() {
+    if (!IsActive()) return;
+    const bool on = _audioManager ? _audioManager->IsMusicEnabled() : true;
+    LogClick(on ? "music_off" : "music_on");
+    if (_audioManager) _audioManager->SetMusicEnabled(!on);
+    PlayTap();
+    RefreshIcons();
+}
+
+void PauseDialog::OnHomeButtonPressed() {
+    if (!IsActive()) return;
+    PlayTap();
+    LogClick("home");
+    Hide(Result::GoToMenu);
+}
+
+void PauseDialog::OnResumeButtonPressed() {
+    if (!IsActive()) return;
+    PlayTap();
+    LogClick("resume");
+    Hide(Result::Resume);
+}
+
+void PauseDialog::OnCloseRequested() {
+    if (!IsActive()) return;
+    LogClick("close");
+    Hide(Result::Resume);
+}
+
+void PauseDialog::Hide(Result result) {
+    PauseDialog* dialog = this;
+    Close([dialog, result] {
+        std::function<void(Result)> callback = dialog->DidHideCallback;
+        if (callback) callback(result);
+    });
+}
+
+}  // namespace Ruskel

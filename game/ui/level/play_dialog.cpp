@@ -1,0 +1,157 @@
+#include "game/ui/level/play_dialog.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/prefabs.h"
+#include "engine/ui/ui_builder.h"
+#include "framework/scene_loader.h"
+#include "framework/utils.h"
+#include "game/services/ads_manager.h"
+#include "game/services/booster_manager.h"
+#include "game/services/level_manager.h"
+#include "game/services/skin_manager.h"
+#include "game/services/store_manager.h"
+#include "game/ui/framework/rewarded_ad_step.h"
+#include "game/ui/framework/service_lookup.h"
+#include "game/ui/level_scene/scene_change.h"
+#include "game/ui/style/ui_style.h"
+
+namespace Ruskel {
+namespace {
+
+constexpr Engine::Vec2 kFrameSize{900, 1000};
+constexpr Engine::Vec2 kButtonSize{560, 150};
+constexpr Engine::Vec2 kStarsOffset{0, 170};
+
+}  // namespace
+
+void PlayDialog::RegisterTemplate() { Engine::Ui::RegisterTemplate(kTemplatePath, &PlayDialog::Build); }
+
+void PlayDialog::Build(Engine::Object& root) {
+    auto& dialog = root.AddComponent<PlayDialog>();
+    DialogFadeBackground& fade = DialogFadeBackground::Build(root);
+    Engine::Object& layer = Engine::Ui::AddNode(root, "Layer", {0.5f, 0.5f}, kFrameSize);
+    DialogBackground& frame = DialogBackground::Build(layer, "LEVEL 1");
+
+    if (!Engine::Prefabs::Has(StarLayer::kTemplatePath)) StarLayer::RegisterTemplate();
+    StarLayer* stars = Engine::Ui::Instantiate<StarLayer>(StarLayer::kTemplatePath, &layer);
+    Engine::Ui::RectOf(stars->GetObject()).Place({0.5f, 0}, Engine::Ui::RectOf(stars->GetObject()).SizeDelta(),
+                                                 kStarsOffset);
+
+    Engine::Object& reward = Engine::Ui::AddNode(layer, "RewardLayer", {0.5f, 0.42f}, {760, 200});
+    UiStyle::AddBarBack(reward);
+    Engine::Object& shieldIcon = Engine::Ui::AddNode(reward, "Icon", {0.12f, 0.5f}, {130, 130});
+    Engine::Ui::AddImage(shieldIcon, UiStyle::IconSprite("icon_shield"));
+    auto& shieldText = Engine::Ui::AddText(Engine::Ui::AddStretched(reward, "ShieldText", 190, 20, 20, 20),
+                                           "Protect you for 0s", UiStyle::kSmallSize, UiStyle::kInk);
+
+    Engine::Ref<PlayDialog> self(&dialog);
+    Engine::Object& shield = Engine::Ui::AddNode(layer, "Shield", {0.5f, 0.66f}, kButtonSize);
+    UiStyle::AddLabelButton(shield, UiStyle::ButtonColour::Blue, "Shield").AddListener([self] {
+        if (PlayDialog* d = self.Get()) d->OnShieldButtonPressed();
+    });
+    Engine::Object& play = Engine::Ui::AddNode(layer, "Play", {0.5f, 0.84f}, kButtonSize);
+    UiStyle::AddLabelButton(play, UiStyle::ButtonColour::Green, "Play").AddListener([self] {
+        if (PlayDialog* d = self.Get()) d->OnPlayButtonPressed();
+    });
+
+    dialog._fadeBackground = &fade;
+    dialog._background = &frame;
+    dialog._dialogLayer = layer.GetComponent<Engine::RectTransform>();
+    dialog._starLayer = stars;
+    dialog._rewardLayer = &reward;
+    dialog._shieldText = &shieldText;
+}
+
+PlayDialog* PlayDialog::Show(Engine::Canvas& canvas) {
+    if (!Engine::Prefabs::Has(kTemplatePath)) RegisterTemplate();
+    PlayDialog* dialog = ShowTemplate<PlayDialog>(canvas, kTemplatePath);
+    if (dialog != nullptr) dialog->_canvas = &canvas;
+    return dialog;
+}
+
+void PlayDialog::InitializeServices() {
+    _sceneLoader = TryResolve<Ovra::ISceneLoader>();
+    _adsManager = TryResolve<IAdsManager>();
+    _boosterManager = TryResolve<IBoosterManager>();
+    _levelManager = TryResolve<ILevelManager>();
+    _skinManager = TryResolve<ISkinManager>();
+    _storeManager = TryResolve<IStoreManager>();
+}
+
+void PlayDialog::OnCreated() {
+    double shieldTime = 0;
+    if (_boosterManager)
+        if (auto info = _boosterManager->GetInfo(Booster::ShieldTime)) shieldTime += info->Value();
+    if (_skinManager)
+        if (auto skin = _skinManager->GetInfo(_skinManager->CurrentSkin()))
+            shieldTime += skin->GetBoosterValue(Booster::ShieldTime);
+    if (Engine::UiText* t = _shieldText.Get())
+        t->SetText("Protect you for " + std::to_string(static_cast<int>(std::trunc(shieldTime))) + "s");
+    Refresh();
+}
+
+void PlayDialog::SetLevel(int level) {
+    if (level == _level) return;
+    _level = level;
+    EnsureInitialized();
+    Refresh();
+}
+
+void PlayDialog::Refresh() {
+    if (DialogBackground* frame = _background.Get()) frame->SetTitleText("LEVEL " + std::to_string(_level + 1));
+    if (StarLayer* stars = _starLayer.Get())
+        stars->SetStars(_levelManager ? _levelManager->GetLevelInfo(_level)->Stars() : 0);
+}
+
+bool PlayDialog::IsRewardLayerEnabled() const {
+    Engine::Object* layer = _rewardLayer.Get();
+    return layer != nullptr && layer->ActiveSelf();
+}
+
+void PlayDialog::SetRewardLayerEnabled(bool enabled) {
+    if (Engine::Object* layer = _rewardLayer.Get()) layer->SetActive(enabled);
+}
+
+void PlayDialog::OnPlayButtonPressed() {
+    if (!IsActive()) return;
+    PlayTap();
+    LogClick("play");
+    StartLevel(false);
+}
+
+void PlayDialog::OnShieldButtonPressed() {
+    if (!IsActive()) return;
+    PlayTap();
+    LogClick("shield");
+    Engine::Canvas* canvas = _canvas.Get();
+    if (canvas == nullptr) return;
+    Engine::Ref<PlayDialog> self(this);
+    Ovra::Utils::NoAwait([canvas, self, ads = _adsManager] {
+        PlayDialog* dialog = self.Get();
+        return RewardedAdStep::Run(*canvas, *dialog, ads, [self] {
+            if (PlayDialog* d = self.Get()) d->StartLevel(true);
+        });
+    });
+}
+
+void PlayDialog::StartLevel(bool useShield) {
+    const int level = _level;
+    Ovra::Utils::NoAwait([level, useShield] { return SceneChange::OpenLevel(level, useShield, false); });
+}
+
+void PlayDialog::OnCloseRequested() {
+    if (!IsActive()) return;
+    PlayTap();
+    LogClick("close");
+    Close({});
+}
+
+void PlayDialog::OnOutsideRequested() {
+    if (!IsActive()) return;
+    LogClick("outside");
+    Close({});
+}
+
+}  // namespace Ruskel

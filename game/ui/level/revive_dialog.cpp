@@ -1,0 +1,174 @@
+#include "game/ui/level/revive_dialog.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/prefabs.h"
+#include "engine/ui/ui_builder.h"
+#include "framework/utils.h"
+#include "game/services/ads_manager.h"
+#include "game/services/game_manager.h"
+#include "game/services/store_item_id.h"
+#include "game/services/store_manager.h"
+#include "game/ui/framework/rewarded_ad_step.h"
+#include "game/ui/framework/service_lookup.h"
+#include "game/ui/style/ui_style.h"
+
+namespace Ruskel {
+namespace {
+
+constexpr Engine::Vec2 kFrameSize{900, 1000};
+constexpr Engine::Vec2 kButtonSize{360, 160};
+
+}  // namespace
+
+ReviveDialog::CoinShopOpener ReviveDialog::OpenCoinShop;
+
+void ReviveDialog::RegisterTemplate() { Engine::Ui::RegisterTemplate(kTemplatePath, &ReviveDialog::Build); }
+
+void ReviveDialog::Build(Engine::Object& root) {
+    auto& dialog = root.AddComponent<ReviveDialog>();
+    DialogFadeBackground& fade = DialogFadeBackground::Build(root);
+    Engine::Object& layer = Engine::Ui::AddNode(root, "Layer", {0.5f, 0.5f}, kFrameSize);
+    DialogBackground& frame = DialogBackground::Build(layer, "CONTINUE");
+    Engine::Object& counterNode = Engine::Ui::AddNode(layer, "Counter", {0.5f, 0.36f}, {360, 360});
+    Engine::Ui::AddImage(counterNode, UiStyle::ButtonSprite(UiStyle::ButtonColour::Orange)).SetBorder({60, 60, 60, 60});
+    auto& counter = Engine::Ui::AddText(Engine::Ui::AddNode(counterNode, "Text"), "7s", 150, UiStyle::kLight);
+
+    Engine::Ref<ReviveDialog> self(&dialog);
+    Engine::Object& pay = Engine::Ui::AddNode(layer, "Pay", {0.28f, 0.78f}, kButtonSize);
+    Engine::Ui::AddImage(pay, UiStyle::ButtonSprite(UiStyle::ButtonColour::Green)).SetBorder({40, 40, 40, 40});
+    Engine::Ui::AddButton(pay, [self] {
+        if (ReviveDialog* d = self.Get()) d->OnPayButtonPressed();
+    });
+    Engine::Ui::AddImage(Engine::Ui::AddNode(pay, "Icon", {0.25f, 0.5f}, {90, 90}), UiStyle::IconSprite("icon_coin"));
+    auto& cost = Engine::Ui::AddText(Engine::Ui::AddStretched(pay, "Cost", 140, 10, 20, 10), "0",
+                                     UiStyle::kButtonTextSize, UiStyle::kLight);
+    Engine::Object& free = Engine::Ui::AddNode(layer, "Free", {0.72f, 0.78f}, kButtonSize);
+    Engine::Ui::AddImage(free, UiStyle::ButtonSprite(UiStyle::ButtonColour::Blue)).SetBorder({40, 40, 40, 40});
+    Engine::Ui::AddButton(free, [self] {
+        if (ReviveDialog* d = self.Get()) d->OnFreeButtonPressed();
+    });
+    Engine::Ui::AddImage(Engine::Ui::AddNode(free, "Icon", {0.25f, 0.5f}, {90, 90}), UiStyle::IconSprite("icon_ads"));
+    Engine::Ui::AddText(Engine::Ui::AddStretched(free, "Label", 140, 10, 20, 10), "Free", UiStyle::kButtonTextSize,
+                        UiStyle::kLight);
+
+    dialog._fadeBackground = &fade;
+    dialog._background = &frame;
+    dialog._dialogLayer = layer.GetComponent<Engine::RectTransform>();
+    dialog._counterText = &counter;
+    dialog._costText = &cost;
+}
+
+ReviveDialog* ReviveDialog::Show(Engine::Canvas& canvas) {
+    if (!Engine::Prefabs::Has(kTemplatePath)) RegisterTemplate();
+    ReviveDialog* dialog = ShowTemplate<ReviveDialog>(canvas, kTemplatePath);
+    if (dialog != nullptr) dialog->_canvas = &canvas;
+    return dialog;
+}
+
+void ReviveDialog::InitializeServices() {
+    _adsManager = TryResolve<IAdsManager>();
+    _gameManager = TryResolve<IGameManager>();
+    _storeManager = TryResolve<IStoreManager>();
+}
+
+void ReviveDialog::OnCreated() {
+    if (DialogBackground* frame = _background.Get()) frame->SetTitleText("CONTINUE");
+    _paused = false;
+    if (Engine::UiText* t = _costText.Get()) t->SetText(std::to_string(_cost));
+    RefreshCounter();
+}
+
+void ReviveDialog::SetCost(int cost) {
+    if (cost == _cost) return;
+    _cost = cost;
+    EnsureInitialized();
+    if (Engine::UiText* t = _costText.Get()) t->SetText(std::to_string(_cost));
+}
+
+void ReviveDialog::SetTimeLimit(float seconds) {
+    if (std::abs(seconds - _timeLimit) < 1e-5f) return;
+    _timeLimit = seconds;
+    EnsureInitialized();
+    RefreshCounter();
+}
+
+void ReviveDialog::RefreshCounter() {
+    const int left = static_cast<int>(std::ceil(_timeLimit - _elapsed));
+    if (Engine::UiText* t = _counterText.Get()) t->SetText(std::to_string(left) + "s");
+}
+
+void ReviveDialog::Update(float dt) {
+    if (_paused) return;
+    _elapsed += dt;
+    RefreshCounter();
+    if (_timeLimit <= _elapsed) Hide(Result::Lose);
+}
+
+void ReviveDialog::RestartCountdown() {
+    _elapsed = 0;
+    _paused = false;
+    RefreshCounter();
+}
+
+void ReviveDialog::OnFreeButtonPressed() {
+    if (!IsActive()) return;
+    PlayTap();
+    LogClick("free");
+    Engine::Canvas* canvas = _canvas.Get();
+    if (canvas == nullptr) return;
+    _paused = true;
+    Engine::Ref<ReviveDialog> self(this);
+    Ovra::Utils::NoAwait([canvas, self, ads = _adsManager] {
+        return RewardedAdStep::Run(
+            *canvas, *self.Get(), ads,
+            [self] {
+                if (ReviveDialog* d = self.Get()) {
+                    d->_paused = false;
+                    d->Hide(Result::Continue);
+                }
+            },
+            [self] {
+                if (ReviveDialog* d = self.Get()) d->RestartCountdown();
+            });
+    });
+}
+
+void ReviveDialog::OnPayButtonPressed() {
+    if (!IsActive()) return;
+    PlayTap();
+    LogClick("pay");
+    if (_storeManager && _storeManager->GetBalance(StoreItemId::Coin) >= _cost) {
+        _storeManager->AddBalance(StoreItemId::Coin, -_cost);
+        Hide(Result::Continue);
+        return;
+    }
+    Engine::Canvas* canvas = _canvas.Get();
+    if (!OpenCoinShop || canvas == nullptr) {
+        RestartCountdown();
+        return;
+    }
+    _paused = true;
+    Engine::Ref<ReviveDialog> self(this);
+    OpenCoinShop(*canvas, [self] {
+        if (ReviveDialog* d = self.Get()) d->RestartCountdown();
+    });
+}
+
+void ReviveDialog::OnCloseRequested() {
+    if (!IsActive()) return;
+    PlayTap();
+    LogClick("close");
+    Hide(Result::Lose);
+}
+
+void ReviveDialog::Hide(Result result) {
+    ReviveDialog* dialog = this;
+    Close([dialog, result] {
+        std::function<void(Result)> callback = dialog->DidHideCallback;
+        if (callback) callback(result);
+    });
+}
+
+}  // namespace Ruskel

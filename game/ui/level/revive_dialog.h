@@ -1,0 +1,78 @@
+#pragma once
+// ReviveDialog: offered the first time the character dies in an attempt ("Prefabs/UI/ReviveDialog").
+// Title "CONTINUE"; the cost ("{0}" coins) and a countdown ("{0}s", the whole seconds left, rounded up)
+// that closes the dialog with Lose when TimeLimit seconds have passed (counted from its creation,
+// opening animation included; a time-out while inactive closes it as soon as it is active).
+// - "free": the countdown holds while a rewarded ad runs; watched: Continue; refused: the ad's message,
+//   and the countdown restarts from zero when the message is closed.
+// - "pay": with at least Cost coins they are spent and the dialog closes with Continue; with fewer the
+//   countdown holds, the coin shop opens (OpenCoinShop) and the countdown restarts from zero when it
+//   closes.
+// - The frame's close button: Lose. A tap on the backdrop does nothing.
+// The first result stands. Analytics screen "revive_dialog"; clicks "free", "pay", "close".
+#include <functional>
+#include <memory>
+
+#include "engine/core/ref.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_text.h"
+#include "game/ui/framework/self_animating_dialog.h"
+
+namespace Ruskel {
+
+struct IAdsManager;
+struct IGameManager;
+struct IStoreManager;
+
+class ReviveDialog : public SelfAnimatingDialog {
+public:
+    enum class Result { Continue = 0, Lose = 1 };
+    static constexpr const char* kTemplatePath = "Prefabs/UI/ReviveDialog";
+
+    // Opens the shop on its coin tab over the canvas and calls `closed` when the shop has closed. Set by
+    // whoever provides the shop; when unset the countdown restarts at once.
+    using CoinShopOpener = std::function<void(Engine::Canvas& canvas, std::function<void()> closed)>;
+    static CoinShopOpener OpenCoinShop;
+
+    std::function<void(Result)> DidHideCallback;
+
+    static ReviveDialog* Show(Engine::Canvas& canvas);
+
+    int Cost() const { return _cost; }
+    void SetCost(int cost);
+    float TimeLimit() const { return _timeLimit; }
+    void SetTimeLimit(float seconds);
+    bool IsCountdownHeld() const { return _paused; }
+    float Elapsed() const { return _elapsed; }
+
+    void OnFreeButtonPressed();
+    void OnPayButtonPressed();
+
+    static void RegisterTemplate();
+    static void Build(Engine::Object& root);
+
+protected:
+    std::string ScreenName() const override { return "revive_dialog"; }
+    void InitializeServices() override;
+    void OnCreated() override;
+    void OnCloseRequested() override;
+    void Update(float dt) override;
+
+private:
+    void RefreshCounter();
+    void RestartCountdown();
+    void Hide(Result result);
+
+    Engine::Ref<Engine::UiText> _counterText;
+    Engine::Ref<Engine::UiText> _costText;
+    Engine::Ref<Engine::Canvas> _canvas;
+    std::shared_ptr<IAdsManager> _adsManager;
+    std::shared_ptr<IGameManager> _gameManager;
+    std::shared_ptr<IStoreManager> _storeManager;
+    bool _paused = false;
+    int _cost = 0;
+    float _timeLimit = 0;
+    float _elapsed = 0;
+};
+
+}  // namespace Ruskel

@@ -1,0 +1,500 @@
+#include "game/ui/level_scene/level_scene.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+#include "engine/camera/camera_rig.h"
+#include "engine/core/object.h"
+#include "engine/core/prefabs.h"
+#include "engine/core/runtime.h"
+#include "engine/log/log.h"
+#include "engine/render/camera.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/ui_builder.h"
+#include "framework/analytics/analytics_manager.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/remote_config_manager.h"
+#include "framework/scene_loader.h"
+#include "framework/sdk/log_manager.h"
+#include "framework/utils.h"
+#include "game/services/ads_manager.h"
+#include "game/common/audio_ids.h"
+#include "game/services/chest_manager.h"
+#include "game/services/click_event.h"
+#include "game/services/energy_manager.h"
+#include "game/services/game_manager.h"
+#include "game/services/level_manager.h"
+#include "game/services/logger_manager.h"
+#include "game/services/notification_manager.h"
+#include "game/services/store_item_id.h"
+#include "game/services/store_manager.h"
+#include "game/services/tutorial_manager.h"
+#include "game/ui/framework/rewarded_ad_step.h"
+#include "game/ui/framework/service_lookup.h"
+#include "game/ui/level_scene/level_event.h"
+#include "game/ui/level_scene/level_scene_world.h"
+#include "game/ui/level_scene/scene_change.h"
+#include "game/ui/style/ui_style.h"
+#include "game/ui/tutorial/tutorial_dialog.h"
+#include "game/ui/widgets/gold_bar.h"
+#include "game/world/grid/tile_map.h"
+#include "game/world/input/desktop_input_detector.h"
+#include "game/world/level/level_view.h"
+#include "game/world/tuning/camera_adaptor.h"
+
+namespace Ruskel {
+namespace {
+
+constexpr Engine::Vec2 kTopButtonSize{170, 170};
+constexpr float kTopMargin = 40;
+constexpr float kBlinkAlpha = 1;
+
+[[noreturn]] void InvalidResult(int value) {
+    throw std::out_of_range("Invalid dialog result: " + std::to_string(value));
+}
+
+int ClampToInt(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
+}
+
+// The camera shows the whole width of the level (and its height when that fits), following the
+// character within the level's bounds.
+void FrameCamera(Engine::Camera* camera, LevelView& view) {
+    Engine::Object* level = view.LevelTemplate();
+    const TileMap* map = level != nullptr ? level->GetComponent<TileMap>() : nullptr;
+    if (map == nullptr) return;
+    if (camera != nullptr) {
+        const float width = static_cast<float>(map->Width()), height = static_cast<float>(map->Height());
+        camera->SetOrthographicSize(std::max(height / 2, width / (2 * camera->Aspect())) + 0.5f);
+    }
+    if (CameraAdaptor* adaptor = view.Camera()) adaptor->SetBoundary(map->Width(), map->Height());
+}
+
+}  // namespace
+
+void LevelScene::RegisterScene() { Engine::Runtime::Current().Scenes().RegisterScene(kSceneName, &BuildScene); }
+
+void LevelScene::BuildScene() {
+    // Roots go in creation order when the scene is left: the level view (with every entity) first, then
+    // the scene's root, which holds the physics world the entities' bodies live in.
+    Engine::Object* levelObject = Engine::Object::Create("Level");
+    Engine::Object* sceneObject = Engine::Object::Create(kSceneName);
+    Engine::Object* templates = Engine::Object::Create("World Templates");
+    templates->SetParent(sceneObject, false);
+    auto world = std::make_shared<LevelSceneWorld>(*templates);
+
+    Engine::Object* cameraObject = Engine::Object::Create("Main Camera");
+    cameraObject->AddComponent<Engine::Camera>();
+    Engine::CameraRig& rig = cameraObject->AddComponent<Engine::CameraRig>();
+
+    LevelView::Setup setup;
+    setup.configManager = &world->Config();
+    setup.entityCreator = &world->Creator();
+    setup.cameraRig = &rig;
+    setup.inputDetector = std::make_shared<DesktopInputDetector>();
+    setup.physicsWorld = &world->Physics();
+    LevelView& view = levelObject->AddComponent<LevelView>(std::move(setup));
+
+    LevelScene& scene = sceneObject->AddComponent<LevelScene>(world);
+    scene._levelView = &view;
+
+    Engine::Object& canvasObject = Engine::Ui::CreateCanvas("Canvas");
+    scene._canvas = canvasObject.GetComponent<Engine::Canvas>();
+    Engine::Ref<LevelScene> self(&scene);
+
+    Engine::Object& top = Engine::Ui::AddNode(canvasObject, "Top", {0.5f, 0}, {1080, 260});
+    Engine::Ui::RectOf(top).SetPivot({0.5f, 0});
+    Engine::Object& pause = Engine::Ui::AddNode(top, "Pause", {0, 0.5f}, kTopButtonSize, {kTopMargin + 85, 0});
+    UiStyle::AddIconButton(pause, UiStyle::ButtonColour::Orange, "icon_pause").AddListener([self] {
+        if (LevelScene* s = self.Get()) s->OnPauseButtonPressed();
+    });
+    Engine::Object& shield = Engine::Ui::AddNode(top, "Shield", {1, 0.5f}, kTopButtonSize, {-kTopMargin - 85, 0});
+    UiStyle::AddIconButton(shield, UiStyle::ButtonColour::Blue, "icon_shield").AddListener([self] {
+        if (LevelScene* s = self.Get()) s->OnShieldButtonPressed();
+    });
+    if (!Engine::Prefabs::Has(GoldBar::kTemplatePath)) GoldBar::RegisterTemplate();
+    if (GoldBar* gold = Engine::Ui::Instantiate<GoldBar>(GoldBar::kTemplatePath, &top)) {
+        Engine::RectTransform& r = Engine::Ui::RectOf(gold->GetObject());
+        r.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        r.SetPivot({0.5f, 0.5f});
+        r.SetAnchoredPosition({});
+    }
+
+    Engine::Object& bottom = Engine::Ui::AddNode(canvasObject, "Bottom");
+    Engine::RectTransform& bottomRect = Engine::Ui::RectOf(bottom);
+    bottomRect.SetAnchors({0, 1}, {1, 1});
+    bottomRect.SetPivot({0.5f, 1});
+    bottomRect.SetAnchoredPosition({});
+    bottomRect.SetSizeDelta({0, 0});
+    scene._bottomLayer = &bottomRect;
+
+    Engine::Object& blink = Engine::Ui::AddNode(canvasObject, "BlinkEffect");
+    Engine::UiImage& blinkImage = Engine::Ui::AddImage(blink, Engine::Color{1, 1, 1, 0});
+    blinkImage.SetRaycastTarget(false);
+    blink.SetActive(false);
+    scene._blinkEffect = &blinkImage;
+}
+
+LevelScene::LevelScene(std::shared_ptr<LevelSceneWorld> world) : _world(std::move(world)) {}
+
+LevelScene::~LevelScene() = default;
+
+void LevelScene::Initialize() {
+    if (_initialized) return;
+    _initialized = true;
+    _analyticsManager = TryResolve<Ovra::IAnalyticsManager>();
+    _audioManager = TryResolve<Ovra::IAudioManager>();
+    _logManager = TryResolve<Ovra::ILogManager>();
+    _remoteConfigManager = TryResolve<Ovra::IRemoteConfigManager>();
+    _sceneLoader = TryResolve<Ovra::ISceneLoader>();
+    _adsManager = TryResolve<IAdsManager>();
+    _chestManager = TryResolve<IChestManager>();
+    _energyManager = TryResolve<IEnergyManager>();
+    _gameManager = TryResolve<IGameManager>();
+    _levelManager = TryResolve<ILevelManager>();
+    _loggerManager = TryResolve<ILoggerManager>();
+    _notificationManager = TryResolve<INotificationManager>();
+    _storeManager = TryResolve<IStoreManager>();
+    _tutorialManager = TryResolve<ITutorialManager>();
+    _handle = Ovra::ObserverHandle{};
+}
+
+void LevelScene::Awake() {
+    Initialize();
+    if (_analyticsManager) {
+        _analyticsManager->PushScreen("level_scene");
+        _screenPushed = true;
+    }
+    if (_audioManager) _audioManager->PlayMusic(Audio::GameMusic);
+
+    _interstitialLevel = kDefaultInterstitialLevel;
+    if (_remoteConfigManager) {
+        try {
+            _interstitialLevel = ClampToInt(_remoteConfigManager->GetLong("interstitial_level"));
+        } catch (const std::exception& e) {
+            Engine::Log::Warning(std::string("interstitial_level cannot be read: ") + e.what());
+        }
+    }
+
+    Engine::Ref<LevelScene> self(this);
+    if (LevelView* view = _levelView.Get()) {
+        _handle.Bind(view->ObserverManager())
+            .AddObserver({.CoinCollected =
+                              [self] {
+                                  if (LevelScene* s = self.Get(); s && s->_storeManager)
+                                      s->_storeManager->AddBalance(StoreItemId::Coin, 1);
+                              },
+                          .LevelCompleting =
+                              [self] {
+                                  if (LevelScene* s = self.Get()) s->Blink();
+                              },
+                          .LevelCompleted =
+                              [self] {
+                                  if (LevelScene* s = self.Get()) s->CompleteLevel();
+                              },
+                          .LevelFailing =
+                              [self] {
+                                  if (LevelScene* s = self.Get()) s->Blink();
+                              },
+                          .LevelFailed =
+                              [self] {
+                                  LevelScene* s = self.Get();
+                                  if (s == nullptr) return;
+                                  if (s->_revived)
+                                      s->FailLevel();
+                                  else
+                                      s->TryToRevive();
+                              }});
+    }
+    if (_adsManager) {
+        _handle.Bind<AdObserver>(*_adsManager)
+            .AddObserver({.BannerAdLoaded =
+                              [self] {
+                                  if (LevelScene* s = self.Get()) s->RefreshBottomLayer();
+                              },
+                          .BannerVisibilityChanged =
+                              [self](bool) {
+                                  if (LevelScene* s = self.Get()) s->RefreshBottomLayer();
+                              }});
+    }
+    if (_world) _world->Physics().SetGravity({0, 0});
+    RefreshBottomLayer();
+}
+
+void LevelScene::Update(float dt) { _elapsed += dt; }
+
+void LevelScene::OnDestroy() {
+    if (_analyticsManager) _analyticsManager->PopAllScreens();
+    _screenPushed = false;
+    _blinkTween.Kill(false);
+    _handle.Clear();
+}
+
+void LevelScene::Log(const std::string& member) {
+    if (_logManager) _logManager->Log("level = " + std::to_string(_level), member, __FILE__, __LINE__);
+}
+
+float LevelScene::BottomHeight() const {
+    Engine::RectTransform* bottom = _bottomLayer.Get();
+    return bottom != nullptr ? bottom->SizeDelta().y : 0;
+}
+
+void LevelScene::RefreshBottomLayer() {
+    Engine::RectTransform* bottom = _bottomLayer.Get();
+    if (bottom == nullptr) return;
+    float height = 0;
+    if (_adsManager && _adsManager->IsBannerAdLoaded() && _adsManager->IsBannerAdVisible())
+        height = _adsManager->BannerAdSize().second;
+    bottom->SetSizeDelta({bottom->SizeDelta().x, height});
+}
+
+void LevelScene::LoadLevel(int level) {
+    _level = level;
+    Log(__func__);
+    if (_analyticsManager) {
+        _analyticsManager->LogEvent(LevelEvent("start", _level));
+        _analyticsManager->LogEvent("conversion_level_start_" + std::to_string(_level));
+    }
+    if (_audioManager) _audioManager->PlaySound(Audio::Appear);
+    if (LevelView* view = _levelView.Get()) {
+        view->LoadLevel(level);
+        Engine::Camera* camera = Engine::SceneManager::FindObjectOfType<Engine::Camera>();
+        FrameCamera(camera, *view);
+    }
+    _revived = false;
+    ShowTutorial();
+}
+
+void LevelScene::ShowTutorial() {
+    if (!_tutorialManager) return;
+    std::vector<std::string> steps = _tutorialManager->GetInGameTutorial(_level);
+    Engine::Canvas* canvas = _canvas.Get();
+    if (steps.empty() || canvas == nullptr) return;
+    TutorialDialog* dialog = TutorialDialog::Create();
+    if (dialog == nullptr) return;
+    if (LevelView* view = _levelView.Get()) view->SetPaused(true);
+    dialog->SetTutorial(std::move(steps));
+    Engine::Ref<LevelScene> self(this);
+    const int level = _level;
+    std::shared_ptr<ITutorialManager> tutorials = _tutorialManager;
+    dialog->OnDidHide([self, level, tutorials] {
+        tutorials->CompleteInGameTutorial(level);
+        if (LevelScene* s = self.Get())
+            if (LevelView* view = s->_levelView.Get()) view->SetPaused(false);
+    });
+    dialog->Show(*canvas);
+}
+
+void LevelScene::UseShield() {
+    if (LevelView* view = _levelView.Get()) view->UseShield();
+}
+
+void LevelScene::Blink() {
+    if (_blinkEffect.Get() == nullptr) {
+        // The template has none: one stretched over the canvas (or standing alone without one).
+        Engine::Object* parent = _canvas.Get() != nullptr ? &_canvas.Get()->GetObject() : nullptr;
+        Engine::Object* node = parent != nullptr ? &Engine::Ui::AddNode(*parent, "BlinkEffect")
+                                                 : Engine::Object::Create("BlinkEffect");
+        Engine::UiImage& image = Engine::Ui::AddImage(*node, Engine::Color{1, 1, 1, 0});
+        image.SetRaycastTarget(false);
+        node->SetActive(false);
+        _blinkEffect = &image;
+    }
+    _blinkTween.Kill(false);
+    Engine::UiImage* image = _blinkEffect.Get();
+    Engine::Ref<Engine::UiImage> imageRef(image);
+    auto getter = [imageRef] {
+        Engine::UiImage* i = imageRef.Get();
+        return i != nullptr ? i->GetColor() : Engine::Color{};
+    };
+    auto setter = [imageRef](Engine::Color c) {
+        if (Engine::UiImage* i = imageRef.Get()) i->SetColor(c);
+    };
+    _blinkTween = Engine::Sequence::Create()
+                      .AppendCallback([imageRef] {
+                          if (Engine::UiImage* i = imageRef.Get()) i->GetObject().SetActive(true);
+                      })
+                      .Append(Engine::Tween::Fade(getter, setter, kBlinkAlpha, kBlinkSeconds))
+                      .Append(Engine::Tween::Fade(getter, setter, 0, kBlinkSeconds))
+                      .AppendCallback([imageRef] {
+                          if (Engine::UiImage* i = imageRef.Get()) i->GetObject().SetActive(false);
+                      })
+                      .SetTarget(*this);
+}
+
+void LevelScene::CompleteLevel() {
+    Log(__func__);
+    const int stars = _levelView.Get() != nullptr ? _levelView.Get()->CollectedStars() : 0;
+    if (_analyticsManager) {
+        _analyticsManager->LogEvent(LevelEndedEvent("completed", _level, static_cast<int>(_elapsed * 1000)));
+        _analyticsManager->LogEvent("conversion_level_completed_" + std::to_string(_level));
+    }
+    if (_levelManager) _levelManager->CompleteLevel(_level, stars);
+    Engine::Canvas* canvas = _canvas.Get();
+    if (canvas == nullptr) return;
+    LevelCompletedDialog* dialog = LevelCompletedDialog::Show(*canvas);
+    if (dialog == nullptr) return;
+    dialog->SetLevel(_level);
+    dialog->SetStars(stars);
+    Engine::Ref<LevelScene> self(this);
+    dialog->DidHideCallback = [self](LevelCompletedDialog::Result result) {
+        if (LevelScene* s = self.Get()) s->OnLevelCompletedResult(result);
+    };
+}
+
+void LevelScene::OnLevelCompletedResult(LevelCompletedDialog::Result result) {
+    switch (result) {
+        case LevelCompletedDialog::Result::NextLevel:
+            // After the last level there is no next one: back to the menu.
+            if (_levelManager && _level + 1 >= _levelManager->MaxLevel())
+                OpenMenu();
+            else
+                OpenLevel(_level + 1);
+            return;
+        case LevelCompletedDialog::Result::GoToMenu:
+            OpenMenu();
+            return;
+    }
+    InvalidResult(static_cast<int>(result));
+}
+
+void LevelScene::TryToRevive() {
+    Log(__func__);
+    if (_analyticsManager) _analyticsManager->LogEvent(LevelEvent("try_to_revive", _level));
+    _revived = true;
+    Engine::Canvas* canvas = _canvas.Get();
+    ReviveDialog* dialog = canvas != nullptr ? ReviveDialog::Show(*canvas) : nullptr;
+    if (dialog == nullptr) {
+        FailLevel();
+        return;
+    }
+    dialog->SetCost(kReviveCost);
+    dialog->SetTimeLimit(kReviveTimeLimit);
+    Engine::Ref<LevelScene> self(this);
+    dialog->DidHideCallback = [self](ReviveDialog::Result result) {
+        if (LevelScene* s = self.Get()) s->OnReviveResult(result);
+    };
+}
+
+void LevelScene::OnReviveResult(ReviveDialog::Result result) {
+    switch (result) {
+        case ReviveDialog::Result::Continue:
+            Revive();
+            return;
+        case ReviveDialog::Result::Lose:
+            FailLevel();
+            return;
+    }
+    InvalidResult(static_cast<int>(result));
+}
+
+void LevelScene::Revive() {
+    Log(__func__);
+    if (_analyticsManager) {
+        _analyticsManager->LogEvent(LevelEvent("revive", _level));
+        _analyticsManager->LogEvent("conversion_level_revive_" + std::to_string(_level));
+    }
+    if (LevelView* view = _levelView.Get()) view->Revive();
+}
+
+void LevelScene::FailLevel() {
+    Log(__func__);
+    if (_analyticsManager) {
+        _analyticsManager->LogEvent(LevelEndedEvent("failed", _level, static_cast<int>(_elapsed * 1000)));
+        _analyticsManager->LogEvent("conversion_level_failed_" + std::to_string(_level));
+    }
+    if (_audioManager) _audioManager->PlaySound(Audio::Lose);
+    Engine::Canvas* canvas = _canvas.Get();
+    LevelFailedDialog* dialog = canvas != nullptr ? LevelFailedDialog::Show(*canvas) : nullptr;
+    if (dialog == nullptr) return;
+    dialog->SetLevel(_level);
+    Engine::Ref<LevelScene> self(this);
+    dialog->DidHideCallback = [self](LevelFailedDialog::Result result) {
+        if (LevelScene* s = self.Get()) s->OnLevelFailedResult(result);
+    };
+}
+
+void LevelScene::OnLevelFailedResult(LevelFailedDialog::Result result) {
+    switch (result) {
+        case LevelFailedDialog::Result::Replay:
+            OpenLevel(_level);
+            return;
+        case LevelFailedDialog::Result::GoToMenu:
+            OpenMenu();
+            return;
+    }
+    InvalidResult(static_cast<int>(result));
+}
+
+void LevelScene::OnPauseButtonPressed() {
+    Log(__func__);
+    if (_audioManager) _audioManager->PlaySound(Audio::Tap);
+    if (_analyticsManager) _analyticsManager->LogEvent(ClickEvent("pause"));
+    if (LevelView* view = _levelView.Get()) view->SetPaused(true);
+    Engine::Canvas* canvas = _canvas.Get();
+    PauseDialog* dialog = canvas != nullptr ? PauseDialog::Show(*canvas) : nullptr;
+    if (dialog == nullptr) {
+        if (LevelView* view = _levelView.Get()) view->SetPaused(false);
+        return;
+    }
+    dialog->SetLevel(_level);
+    Engine::Ref<LevelScene> self(this);
+    dialog->DidHideCallback = [self](PauseDialog::Result result) {
+        if (LevelScene* s = self.Get()) s->OnPauseResult(result);
+    };
+}
+
+void LevelScene::OnPauseResult(PauseDialog::Result result) {
+    if (LevelView* view = _levelView.Get()) view->SetPaused(false);
+    switch (result) {
+        case PauseDialog::Result::Resume:
+            return;
+        case PauseDialog::Result::GoToMenu:
+            OpenMenu();
+            return;
+    }
+    InvalidResult(static_cast<int>(result));
+}
+
+void LevelScene::OnShieldButtonPressed() {
+    Log(__func__);
+    if (_audioManager) _audioManager->PlaySound(Audio::Tap);
+    if (_analyticsManager) {
+        _analyticsManager->LogEvent(ClickEvent("shield"));
+        _analyticsManager->LogEvent(LevelEvent("use_shield", _level));
+    }
+    Engine::Canvas* canvas = _canvas.Get();
+    if (canvas == nullptr) return;
+    if (LevelView* view = _levelView.Get()) view->SetPaused(true);
+    Engine::Ref<LevelScene> self(this);
+    auto unpause = [self] {
+        if (LevelScene* s = self.Get())
+            if (LevelView* view = s->_levelView.Get()) view->SetPaused(false);
+    };
+    Ovra::Utils::NoAwait([canvas, self, ads = _adsManager, unpause] {
+        return RewardedAdStep::Run(
+            *canvas, *self.Get(), ads,
+            [self, unpause] {
+                if (LevelScene* s = self.Get()) s->UseShield();
+                unpause();
+            },
+            unpause);
+    });
+}
+
+void LevelScene::OpenLevel(int level) {
+    const bool interstitial = InterstitialDue();
+    Ovra::Utils::NoAwait([level, interstitial] { return SceneChange::OpenLevel(level, false, interstitial); });
+}
+
+void LevelScene::OpenMenu() {
+    const bool interstitial = InterstitialDue();
+    const int level = _level;
+    Ovra::Utils::NoAwait([level, interstitial] { return SceneChange::OpenMenu(level, interstitial); });
+}
+
+}  // namespace Ruskel

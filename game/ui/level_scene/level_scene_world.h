@@ -1,0 +1,35 @@
+#pragma once
+// LevelSceneWorld: what the level scene's level view stands on besides the services: the scene's own
+// physics world (current while it lives, gravity zero, stepped by the level view), the tuning values
+// and the entity templates. Made by the scene's builder before the level view and released after it.
+#include <memory>
+
+#include "engine/core/ref.h"
+#include "engine/physics/physics_world_2d.h"
+#include "game/world/pool/default_entity_creator.h"
+#include "game/world/tuning/default_config_manager.h"
+
+namespace Engine {
+class Object;
+}
+
+namespace Ruskel {
+
+class LevelSceneWorld {
+public:
+    // Configures the world's layers and makes the templates under `templatesParent` (inactive).
+    explicit LevelSceneWorld(Engine::Object& templatesParent);
+    LevelSceneWorld(const LevelSceneWorld&) = delete;
+    LevelSceneWorld& operator=(const LevelSceneWorld&) = delete;
+
+    Engine::PhysicsWorld2D& Physics() { return *physics_; }
+    DefaultConfigManager& Config() { return config_; }
+    DefaultEntityCreator& Creator() { return *creator_; }
+
+private:
+    std::unique_ptr<Engine::PhysicsWorld2D> physics_;
+    DefaultConfigManager config_;
+    std::unique_ptr<DefaultEntityCreator> creator_;
+};
+
+}  // namespace Ruskel

@@ -1,0 +1,24 @@
+#pragma once
+// The game's page in the application store: "market://details?id=" followed by the application's
+// package identifier, handed to the desktop's link opener (never to a shell). The identifier is the
+// setting RUSKEL_APPLICATION_ID (environment) or the built-in one; one that is not made only of
+// letters, digits, "." and "_" is refused and logged, and nothing is opened.
+#include <string>
+#include <string_view>
+
+namespace Ruskel {
+
+class StorePage {
+public:
+    static constexpr std::string_view Prefix = "market://details?id=";
+    static constexpr std::string_view DefaultApplicationId = "com.ovra.quorvane";
+    static constexpr std::string_view ApplicationIdSetting = "RUSKEL_APPLICATION_ID";
+
+    static bool IsValidPackageId(std::string_view id);
+    static std::string ApplicationId();
+    // Answers whether the link was handed to the opener.
+    static bool Open();
+    static bool Open(std::string_view packageId);
+};
+
+}  // namespace Ruskel

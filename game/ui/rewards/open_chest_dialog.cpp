@@ -1,0 +1,194 @@
+#include "game/ui/rewards/open_chest_dialog.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "engine/core/prefabs.h"
+#include "engine/input/input.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/ui_builder.h"
+#include "framework/analytics/analytics_manager.h"
+#include "framework/audio/audio_manager.h"
+#include "game/common/audio_ids.h"
+#include "game/services/chest_manager.h"
+#include "game/services/store_manager.h"
+#include "game/ui/framework/dialog_background.h"
+#include "game/ui/framework/dialog_base.h"
+#include "game/ui/framework/dialog_fade_background.h"
+#include "game/ui/framework/service_lookup.h"
+#include "game/ui/style/ui_style.h"
+
+namespace Ruskel {
+namespace {
+
+constexpr Engine::Vec2 kFrameSize{900, 1100};
+constexpr Engine::Vec2 kJumpFrom{-250, -100};
+constexpr float kJumpHeight = 50;
+constexpr float kJumpSeconds = 0.5f;
+constexpr float kPulseScale = 1.3f;
+constexpr float kIdleSeconds = 0.5f;
+constexpr float kOpenPulseSeconds = 0.2f;
+constexpr int kOpenPulses = 4;
+
+}  // namespace
+
+std::string OpenChestDialog::ChestSpritePath(const std::string& name) {
+    std::string file;
+    for (char ch : name) file += ch == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return "Images/Icon/" + file;
+}
+
+void OpenChestDialog::RegisterTemplate() { Engine::Ui::RegisterTemplate(kTemplatePath, &OpenChestDialog::Build); }
+
+void OpenChestDialog::Build(Engine::Object& root) {
+    auto& dialog = root.AddComponent<OpenChestDialog>();
+    auto& base = root.AddComponent<DialogBase>();
+    DialogFadeBackground& fade = DialogFadeBackground::Build(root);
+    Engine::Object& frameNode = Engine::Ui::AddNode(root, "Background", {0.5f, 0.5f}, kFrameSize);
+    DialogBackground& frame = DialogBackground::Build(frameNode, "CHEST");
+    Engine::Object& chest = Engine::Ui::AddNode(frameNode, "Chest", {0.5f, 0.45f}, {420, 420});
+    dialog.chestImage = &Engine::Ui::AddImage(chest, UiStyle::IconSprite("golden_chest"));
+    Engine::Object& container = Engine::Ui::AddNode(frameNode, "RewardContainer", {0.5f, 0.45f}, {600, 300});
+    dialog._rewardLayer = &RewardLayer::Build(Engine::Ui::AddNode(container, "RewardLayer"), "coin", 0);
+    container.SetActive(false);
+    Engine::Object& ok = Engine::Ui::AddNode(frameNode, "Ok", {0.5f, 0.85f}, {400, 160});
+    Engine::Ref<OpenChestDialog> self(&dialog);
+    UiStyle::AddLabelButton(ok, UiStyle::ButtonColour::Green, "OK").AddListener([self] {
+        if (OpenChestDialog* d = self.Get()) d->OnOkPressed();
+    });
+    ok.SetActive(false);
+
+    base.tapOutside = false;
+    base.fadeBackground = fade.GetComponent<Engine::Button>();
+    base.closeBtn = frame.CloseButton();
+    dialog.rewardContainer = &container;
+    dialog.okButton = &ok;
+}
+
+OpenChestDialog* OpenChestDialog::Create() {
+    if (!Engine::Prefabs::Has(kTemplatePath)) RegisterTemplate();
+    return Engine::Ui::Instantiate<OpenChestDialog>(kTemplatePath);
+}
+
+void OpenChestDialog::Awake() {
+    _analyticsManager = TryResolve<Ovra::IAnalyticsManager>();
+    _audioManager = TryResolve<Ovra::IAudioManager>();
+    _storeManager = TryResolve<IStoreManager>();
+    Engine::Ref<OpenChestDialog> self(this);
+    // The player has claimed the reward once the dialog starts hiding.
+    OnWillHide([self] {
+        if (OpenChestDialog* d = self.Get()) d->Credit();
+    });
+}
+
+void OpenChestDialog::SetChest(const Chest& chest) {
+    if (auto chests = TryResolve<IChestManager>()) _item = chests->ReceiveReward(chest);
+    if (Engine::UiImage* image = chestImage.Get()) image->SetSprite(Engine::Sprite::Load(ChestSpritePath(chest.name)));
+    if (RewardLayer* layer = _rewardLayer.Get(); layer && _item) {
+        layer->SetReward(_item->name);
+        layer->SetAmount(_item->count);
+    }
+}
+
+void OpenChestDialog::Start() {
+    if (_analyticsManager) {
+        _analyticsManager->PushScreen("open_chest_dialog");
+        _screenPushed = true;
+    }
+    Engine::UiImage* image = chestImage.Get();
+    if (image == nullptr) return;
+    auto* rect = image->GetObject().GetComponent<Engine::RectTransform>();
+    Engine::Transform& t = image->GetObject().GetTransform();
+    const Engine::Vec2 p = rect->AnchoredPosition();
+    const Engine::Vec2 from = p + kJumpFrom;
+    rect->SetAnchoredPosition(from);
+    t.SetLocalScale({0, 0, 1});
+    Engine::Ref<Engine::RectTransform> rectRef(rect);
+    Engine::Ref<OpenChestDialog> self(this);
+    // One jump: along the line from the start to p, lifted by a half sine of kJumpHeight (y is down).
+    _jumpTween = Engine::Tween::Value<float>(0.0f, 1.0f, kJumpSeconds,
+                                             [rectRef, from, p](float k) {
+                                                 if (Engine::RectTransform* r = rectRef.Get())
+                                                     r->SetAnchoredPosition(from + (p - from) * k +
+                                                                            Engine::Vec2{0, -kJumpHeight * std::sin(k * 3.14159265f)});
+                                             })
+                     .SetEase(Engine::Ease::Linear)
+                     .SetTarget(*this);
+    Engine::Tween::Scale(t, 1.0f, kJumpSeconds)
+        .OnComplete([self] {
+            if (OpenChestDialog* d = self.Get()) d->StartIdle();
+        })
+        .SetTarget(*this);
+}
+
+void OpenChestDialog::StartIdle() {
+    Engine::UiImage* image = chestImage.Get();
+    if (image == nullptr || _step > 0) return;
+    Engine::Transform& t = image->GetObject().GetTransform();
+    _idleTween = Engine::Sequence::Create()
+                     .Append(Engine::Tween::Scale(t, {kPulseScale, kPulseScale, 1}, kIdleSeconds)
+                                 .SetEase(Engine::Ease::InOutSine))
+                     .Append(Engine::Tween::Scale(t, {1, 1, 1}, kIdleSeconds).SetEase(Engine::Ease::InOutSine))
+                     .SetLoops(-1)
+                     .SetTarget(*this);
+}
+
+void OpenChestDialog::Update(float) {
+    if (_step <= 1 && Engine::Input::GetMouseButtonDown(0)) OnTap();
+}
+
+void OpenChestDialog::OnTap() {
+    if (_step > 1) return;
+    if (_audioManager) _audioManager->PlaySound(Audio::Tap);
+    ++_step;
+    if (_step == 1) {
+        OpenChest();
+    } else if (Engine::Object* ok = okButton.Get()) {
+        ok->SetActive(true);
+    }
+}
+
+void OpenChestDialog::OpenChest() {
+    _idleTween.Pause();
+    Engine::UiImage* image = chestImage.Get();
+    if (image == nullptr) return;
+    Engine::Transform& t = image->GetObject().GetTransform();
+    t.SetLocalScale({kPulseScale, kPulseScale, 1});
+    Engine::Ref<OpenChestDialog> self(this);
+    _openTween = Engine::Sequence::Create()
+                     .Append(Engine::Tween::Scale(t, {1, 1, 1}, kOpenPulseSeconds).SetEase(Engine::Ease::InOutSine))
+                     .Append(Engine::Tween::Scale(t, {kPulseScale, kPulseScale, 1}, kOpenPulseSeconds)
+                                 .SetEase(Engine::Ease::InOutSine))
+                     .SetLoops(kOpenPulses)
+                     .OnComplete([self] {
+                         OpenChestDialog* d = self.Get();
+                         if (d == nullptr) return;
+                         if (d->_audioManager) d->_audioManager->PlaySound(Audio::ClaimGift);
+                         if (Engine::UiImage* i = d->chestImage.Get()) i->GetObject().SetActive(false);
+                         if (Engine::Object* c = d->rewardContainer.Get()) c->SetActive(true);
+                     })
+                     .SetTarget(*this);
+}
+
+void OpenChestDialog::OnOkPressed() {
+    if (_audioManager) _audioManager->PlaySound(Audio::Tap);
+    Hide();
+}
+
+void OpenChestDialog::Credit() {
+    if (_credited || !_item) return;
+    _credited = true;
+    if (_storeManager) _storeManager->AddBalance(_item->name, _item->count);
+}
+
+void OpenChestDialog::OnDestroy() {
+    _idleTween.Kill(false);
+    _openTween.Kill(false);
+    _jumpTween.Kill(false);
+    if (_screenPushed && _analyticsManager) _analyticsManager->PopScreen();
+    _screenPushed = false;
+    Dialog::OnDestroy();
+}
+
+}  // namespace Ruskel

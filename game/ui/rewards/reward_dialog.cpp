@@ -1,0 +1,60 @@
+#include "game/ui/rewards/reward_dialog.h"
+
+#include "engine/core/prefabs.h"
+#include "engine/ui/ui_builder.h"
+#include "framework/analytics/analytics_manager.h"
+#include "framework/audio/audio_manager.h"
+#include "game/common/audio_ids.h"
+#include "game/services/store_item_id.h"
+#include "game/services/store_manager.h"
+#include "game/ui/framework/service_lookup.h"
+
+namespace Ruskel {
+
+void RewardDialog::RegisterTemplate() { Engine::Ui::RegisterTemplate(kTemplatePath, &RewardDialog::Build); }
+
+void RewardDialog::Build(Engine::Object& root) {
+    auto& dialog = root.AddComponent<RewardDialog>();
+    Engine::Object& frame = BuildLayout(root, dialog, "REWARD");
+    Engine::Object& reward = Engine::Ui::AddNode(frame, "RewardLayer", {0.5f, 0.36f}, {500, 180});
+    dialog._rewardLayer = &RewardLayer::Build(reward, std::string(StoreItemId::Coin), 50);
+    dialog.SetType(Type::OneButton);
+}
+
+RewardDialog* RewardDialog::Create() {
+    if (!Engine::Prefabs::Has(kTemplatePath)) RegisterTemplate();
+    return Engine::Ui::Instantiate<RewardDialog>(kTemplatePath);
+}
+
+void RewardDialog::Awake() {
+    ConfirmDialog::Awake();
+    _analyticsManager = TryResolve<Ovra::IAnalyticsManager>();
+    _storeManager = TryResolve<IStoreManager>();
+    Engine::Ref<RewardDialog> self(this);
+    // The player has claimed the reward once the dialog starts hiding.
+    OnWillHide([self] {
+        if (RewardDialog* d = self.Get()) d->Credit();
+    });
+}
+
+void RewardDialog::Start() {
+    if (_analyticsManager) {
+        _analyticsManager->PushScreen("reward_dialog");
+        _screenPushed = true;
+    }
+    if (auto audio = TryResolve<Ovra::IAudioManager>()) audio->PlaySound(Audio::ClaimGift);
+}
+
+void RewardDialog::Credit() {
+    if (_credited || !_item) return;
+    _credited = true;
+    if (_storeManager) _storeManager->AddBalance(_item->name, _item->count);
+}
+
+void RewardDialog::OnDestroy() {
+    if (_screenPushed && _analyticsManager) _analyticsManager->PopScreen();
+    _screenPushed = false;
+    ConfirmDialog::OnDestroy();
+}
+
+}  // namespace Ruskel

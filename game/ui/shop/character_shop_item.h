@@ -1,0 +1,61 @@
+#pragma once
+// A skin's row: its picture, name and description; "buy" with the cost when not owned, "use" when owned
+// and not selected, and no button for the skin in use.
+#include <string>
+#include <vector>
+
+#include "engine/render/sprite.h"
+#include "game/ui/shop/shop_row.h"
+
+namespace Engine {
+class Button;
+class Object;
+class UiImage;
+class UiText;
+}  // namespace Engine
+
+namespace Ruskel {
+
+class CharacterShopItem : public ShopRow {
+public:
+    bool IsOwned() const { return isOwned_; }
+    void SetOwned(bool v) { Assign(isOwned_, v); }
+    bool IsSelected() const { return isSelected_; }
+    void SetSelected(bool v) { Assign(isSelected_, v); }
+    int IconIndex() const { return iconIndex_; }
+    void SetIconIndex(int v) { Assign(iconIndex_, v); }
+    const std::string& ItemName() const { return itemName_; }
+    void SetItemName(std::string v) { Assign(itemName_, std::move(v)); }
+    const std::string& ItemDescription() const { return itemDescription_; }
+    void SetItemDescription(std::string v) { Assign(itemDescription_, std::move(v)); }
+    int Cost() const { return cost_; }
+    void SetCost(int v) { Assign(cost_, v); }
+
+    // Layout.
+    std::vector<Engine::Sprite> iconSprites;
+    Engine::UiImage* selectedBackground = nullptr;
+    Engine::UiImage* unselectedBackground = nullptr;
+    Engine::UiImage* icon = nullptr;
+    Engine::UiText* nameText = nullptr;
+    Engine::UiText* descriptionText = nullptr;
+    Engine::Object* button = nullptr;
+    Engine::Object* useLayer = nullptr;
+    Engine::Object* buyLayer = nullptr;
+    Engine::UiText* costText = nullptr;
+
+    // The row under the parent (a node named `name`), with its views wired.
+    static CharacterShopItem& AddTo(Engine::Object& parent, std::string name);
+
+protected:
+    void Refresh() override;
+
+private:
+    bool isOwned_ = false;
+    bool isSelected_ = false;
+    int iconIndex_ = 0;
+    std::string itemName_;
+    std::string itemDescription_;
+    int cost_ = 0;
+};
+
+}  // namespace Ruskel

@@ -1,0 +1,42 @@
+#include "game/ui/shop/chest_shop_layer.h"
+
+#include <string>
+
+#include "framework/service_locator.h"
+#include "game/services/store_item_id.h"
+#include "engine/ui/canvas.h"
+#include "game/ui/rewards/open_chest_dialog.h"
+
+namespace Ruskel {
+
+void ChestShopLayer::Initialize() {
+    if (initialized_) return;
+    initialized_ = true;
+    adsManager_ = Ovra::ServiceLocator::Resolve<IAdsManager>();
+    chestManager_ = Ovra::ServiceLocator::Resolve<IChestManager>();
+    loggerManager_ = Ovra::ServiceLocator::Resolve<ILoggerManager>();
+    storeManager_ = Ovra::ServiceLocator::Resolve<IStoreManager>();
+}
+
+void ChestShopLayer::OpenChest(const Chest& chest, Engine::Canvas* canvas) {
+    OpenChestDialog* dialog = OpenChestDialog::Create();
+    if (dialog == nullptr || canvas == nullptr) return;
+    dialog->SetChest(chest);
+    dialog->Show(*canvas);
+}
+
+void ChestShopLayer::Buy(const Chest& chest) {
+    Initialize();
+    if (storeManager_->GetBalance(StoreItemId::Coin) < chest.price) return;
+    storeManager_->AddBalance(StoreItemId::Coin, -chest.price);
+    loggerManager_->Log("open_chest", 1);
+}
+
+void ChestShopLayer::OpenFreeChest(const Chest& chest, Engine::Canvas* canvas) {
+    Initialize();
+    chestManager_->ReceiveFreeChest();
+    OpenChest(chest, canvas);
+    loggerManager_->Log("open_free_chest", 1);
+}
+
+}  // namespace Ruskel

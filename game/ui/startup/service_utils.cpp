@@ -1,0 +1,186 @@
+#include "game/ui/startup/service_utils.h"
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/audio/sdl_mixer_audio_backend.h"
+#include "engine/core/resources.h"
+#include "engine/log/log.h"
+#include "engine/tasks/when_all.h"
+#include "framework/analytics/default_analytics_manager.h"
+#include "framework/audio/default_audio_manager.h"
+#include "framework/default_scene_loader.h"
+#include "framework/remote_config/firebase_remote_config_manager.h"
+#include "framework/sdk/firebase_analytics_manager.h"
+#include "framework/sdk/firebase_log_manager.h"
+#include "framework/service_locator.h"
+#include "game/services/default_booster_manager.h"
+#include "game/services/default_chest_manager.h"
+#include "game/services/default_energy_manager.h"
+#include "game/services/default_game_manager.h"
+#include "game/services/default_level_manager.h"
+#include "game/services/default_logger_manager.h"
+#include "game/services/default_mission_manager.h"
+#include "game/services/default_notification_manager.h"
+#include "game/services/default_skin_manager.h"
+#include "game/services/default_store_manager.h"
+#include "game/services/default_time_manager.h"
+#include "game/services/default_tutorial_manager.h"
+#include "game/services/skin.h"
+#include "game/services/sound_table.h"
+#include "game/services/store_item.h"
+#include "game/services/store_item_id.h"
+#include "game/ui/startup/stand_in_ads_manager.h"
+
+namespace Ruskel {
+namespace {
+
+std::string PackagedText(std::string_view path) {
+    std::optional<std::string> text = Engine::Resources::LoadText(path);
+    if (!text) throw std::runtime_error("Missing packaged configuration: " + std::string(path));
+    return std::move(*text);
+}
+
+}  // namespace
+
+ServicePlatform ServicePlatform::WithDefaults() const {
+    ServicePlatform p = *this;
+    if (!p.makeData) p.makeData = [] { return std::make_shared<DefaultDataManager>(); };
+    if (!p.makeLog) p.makeLog = [] { return std::make_shared<Ovra::Internal::FirebaseLogManager>(); };
+    if (!p.makeInnerAnalytics)
+        p.makeInnerAnalytics = [] { return std::make_shared<Ovra::Internal::FirebaseAnalyticsManager>(); };
+    if (!p.makeRemoteConfig) {
+        p.makeRemoteConfig = [](std::shared_ptr<Ovra::IDataManager> data, Ovra::RemoteConfigDefaults defaults) {
+            return std::make_shared<Ovra::Internal::FirebaseRemoteConfigManager>(std::move(data), std::move(defaults));
+        };
+    }
+    if (!p.makeAudioBackend) p.makeAudioBackend = [] { return std::make_shared<Engine::SdlMixerAudioBackend>(); };
+    if (!p.makeLocalNotifications) {
+        p.makeLocalNotifications = [](DefaultDataManager& data) {
+            return std::make_shared<Engine::LocalNotifications>(data.Store());
+        };
+    }
+    if (!p.makeAds) {
+        // TEMPORARY: the game's ads service over the framework's ads system replaces this stand-in.
+        p.makeAds = [](std::shared_ptr<Ovra::IAnalyticsManager>, std::shared_ptr<Ovra::IAudioManager>,
+                       std::shared_ptr<Ovra::IRemoteConfigManager>, std::shared_ptr<IStoreManager>) {
+            return std::make_shared<StandInAdsManager>();
+        };
+    }
+    return p;
+}
+
+Ovra::RemoteConfigDefaults ServiceUtils::CreateRemoteConfigDefaults() {
+    Ovra::RemoteConfigDefaults defaults;
+    defaults.emplace("interstitial_level", std::int64_t{2});
+    // TEMPORARY: the ads table is packaged with the ads system; until then the stand-in ads service reads
+    // nothing and the key answers an empty table.
+    if (std::optional<std::string> ads = Engine::Resources::LoadText("Configs/ads_config_android")) {
+        defaults.emplace("ads_config", std::move(*ads));
+    } else {
+        Engine::Log::Warning("ServiceUtils: no packaged Configs/ads_config_android; \"ads_config\" is empty");
+        defaults.emplace("ads_config", std::string("{}"));
+    }
+    defaults.emplace("booster_config", PackagedText("Configs/booster_config"));
+    defaults.emplace("level_config", PackagedText("Configs/level_config"));
+    defaults.emplace("skin_config", PackagedText("Configs/skin_config"));
+    return defaults;
+}
+
+std::shared_ptr<IStoreManager> ServiceUtils::CreateStoreManager(std::shared_ptr<Ovra::IDataManager> dataManager,
+                                                                std::shared_ptr<ISkinManager> /*characterManager*/) {
+    auto store = std::make_shared<DefaultStoreManager>(std::move(dataManager));
+    const std::pair<std::string_view, int> items[] = {
+        {StoreItemId::FreeCoin, 200},   {StoreItemId::CoinPack0, 1000},  {StoreItemId::CoinPack1, 3300},
+        {StoreItemId::CoinPack2, 6900}, {StoreItemId::CoinPack3, 12000}, {StoreItemId::CoinPack4, 25000},
+    };
+    for (const auto& [id, coins] : items) {
+        auto item = std::make_shared<StoreItem>(std::string(id));
+        item->AddGain(std::string(StoreItemId::Coin), coins);
+        store->RegisterItem(item);
+    }
+    auto removeAds = std::make_shared<StoreItem>(std::string(StoreItemId::RemoveAdsPack));
+    removeAds->AddGain(std::string(StoreItemId::RemoveAds), 1);
+    store->RegisterItem(removeAds);
+    return store;
+}
+
+Engine::Task<> ServiceUtils::Initialize() { return Initialize(ServicePlatform{}); }
+
+Engine::Task<> ServiceUtils::Initialize(ServicePlatform platformArg) {
+    const ServicePlatform platform = platformArg.WithDefaults();
+
+    // 1. The data service first: every other one stores through it.
+    std::shared_ptr<DefaultDataManager> data = platform.makeData();
+    co_await data->Initialize();
+
+    // 2.-4. The configuration texts, then the three SDK services, each started before the next.
+    Ovra::RemoteConfigDefaults defaults = CreateRemoteConfigDefaults();
+    const std::string analyticsConfig = PackagedText("Configs/analytics_config");
+    std::shared_ptr<Ovra::ILogManager> log = platform.makeLog();
+    auto analytics = std::make_shared<Ovra::DefaultAnalyticsManager>(platform.makeInnerAnalytics(), analyticsConfig);
+    std::shared_ptr<Ovra::IRemoteConfigManager> remote = platform.makeRemoteConfig(data, std::move(defaults));
+    co_await log->Initialize();
+    co_await analytics->Initialize();
+    co_await remote->Initialize();
+
+    // 5. Time, audio with the sound table, the scene loader.
+    auto time = std::make_shared<DefaultTimeManager>();
+    auto audio = std::make_shared<Ovra::DefaultAudioManager>(data, MakeSoundTable(), platform.makeAudioBackend());
+    auto sceneLoader = std::make_shared<Ovra::DefaultSceneLoader>();
+
+    // 6. The game's services, each given what it stands on.
+    auto boosters = std::make_shared<DefaultBoosterManager>(data, remote);
+    auto skins = std::make_shared<DefaultSkinManager>(data, remote, boosters);
+    std::shared_ptr<IStoreManager> store = CreateStoreManager(data, skins);
+    auto levels = std::make_shared<DefaultLevelManager>(data, remote);
+    std::shared_ptr<IAdsManager> ads = platform.makeAds(analytics, audio, remote, store);
+    auto energy = std::make_shared<DefaultEnergyManager>(data, remote, boosters, time);
+    auto notifications =
+        std::make_shared<DefaultNotificationManager>(analytics, data, remote, platform.makeLocalNotifications(*data));
+    auto chests = std::make_shared<DefaultChestManager>(data, remote, notifications, skins, store, time);
+    auto logger = std::make_shared<DefaultLoggerManager>();
+    auto missions = std::make_shared<DefaultMissionManger>(data, remote, time, logger, store);
+    auto game = std::make_shared<DefaultGameManager>(remote);
+    auto tutorial = std::make_shared<DefaultTutorialManager>(data);
+
+    // 7. Start every service in the registration order and wait for all; a false answer does not stop
+    // the start-up (the service is registered all the same), a fault does.
+    const std::vector<std::shared_ptr<Ovra::IService>> services = {
+        data,   time,   audio,   log,           remote, ads,    analytics, sceneLoader, store, energy,
+        skins,  notifications, chests, boosters, logger, missions, levels,  game,        tutorial};
+    std::vector<Engine::Task<bool>> starts;
+    starts.reserve(services.size());
+    for (const auto& service : services) starts.push_back(service->Initialize());
+    co_await Engine::WhenAll(std::move(starts));
+
+    // 8. Register in the same order.
+    Ovra::ServiceLocator::Provide(std::static_pointer_cast<Ovra::IDataManager>(data));
+    Ovra::ServiceLocator::Provide(std::static_pointer_cast<ITimeManager>(time));
+    Ovra::ServiceLocator::Provide(std::static_pointer_cast<Ovra::IAudioManager>(audio));
+    Ovra::ServiceLocator::Provide(log);
+    Ovra::ServiceLocator::Provide(remote);
+    Ovra::ServiceLocator::Provide(ads);
+    Ovra::ServiceLocator::Provide(std::static_pointer_cast<Ovra::IAnalyticsManager>(analytics));
+    Ovra::ServiceLocator::Provide(std::static_pointer_cast<Ovra::ISceneLoader>(sceneLoader));
+    Ovra::ServiceLocator::Provide(store);
+    Ovra::ServiceLocator::Provide(std::static_pointer_cast<IEnergyManager>(energy));
+    Ovra::ServiceLocator::Provide(std::static_pointer_cast<ISkinManager>(skins));
+    Ovra::ServiceLocator::Provide(std::static_pointer_cast<INotificationManager>(notifications));
+    Ovra::ServiceLocator::Provide(std::static_pointer_cast<IChestManager>(chests));
+    Ovra::ServiceLocator::Provide(std::static_pointer_cast<IBoosterManager>(boosters));
+    Ovra::ServiceLocator::Provide(std::static_pointer_cast<ILoggerManager>(logger));
+    Ovra::ServiceLocator::Provide(std::static_pointer_cast<IMissionManager>(missions));
+    Ovra::ServiceLocator::Provide(std::static_pointer_cast<ILevelManager>(levels));
+    Ovra::ServiceLocator::Provide(std::static_pointer_cast<IGameManager>(game));
+    Ovra::ServiceLocator::Provide(std::static_pointer_cast<ITutorialManager>(tutorial));
+
+    // 9.-10. The first skin is always owned; energy refilled while the game was closed is credited.
+    skins->GetInfo(Skin::Rabbit)->SetOwned(true);
+    energy->CheckRefillWhenStart();
+}
+
+}  // namespace Ruskel

@@ -1,0 +1,117 @@
+#include "game/ui/tutorial/tutorial_dialog.h"
+
+#include "engine/core/prefabs.h"
+#include "engine/ui/ui_builder.h"
+#include "framework/analytics/analytics_manager.h"
+#include "game/ui/framework/dialog_background.h"
+#include "game/ui/framework/dialog_base.h"
+#include "game/ui/framework/dialog_fade_background.h"
+#include "game/ui/framework/service_lookup.h"
+#include "game/ui/style/ui_style.h"
+#include "game/ui/tutorial/tutorial_steps.h"
+
+namespace Ruskel {
+namespace {
+
+constexpr Engine::Vec2 kFrameSize{940, 1100};
+constexpr Engine::Vec2 kButtonSize{400, 160};
+
+}  // namespace
+
+void TutorialDialog::RegisterTemplate() {
+    Engine::Ui::RegisterTemplate(kTemplatePath, &TutorialDialog::Build);
+    TutorialSteps::RegisterTemplates();
+}
+
+void TutorialDialog::Build(Engine::Object& root) {
+    auto& dialog = root.AddComponent<TutorialDialog>();
+    auto& base = root.AddComponent<DialogBase>();
+    DialogFadeBackground& fade = DialogFadeBackground::Build(root);
+    Engine::Object& frameNode = Engine::Ui::AddNode(root, "Background", {0.5f, 0.5f}, kFrameSize);
+    DialogBackground& frame = DialogBackground::Build(frameNode, "HOW TO PLAY");
+    Engine::Object& container = Engine::Ui::AddStretched(frameNode, "Container", 40, 120, 40, 260);
+    Engine::Object& next = Engine::Ui::AddNode(frameNode, "Next", {0.5f, 1}, kButtonSize, {0, -150});
+    Engine::Ref<TutorialDialog> self(&dialog);
+    Engine::Button& button = UiStyle::AddLabelButton(next, UiStyle::ButtonColour::Green, "Next");
+    button.AddListener([self] {
+        if (TutorialDialog* d = self.Get()) d->OnButtonNextTouched();
+    });
+
+    base.tapOutside = false;
+    base.fadeBackground = fade.GetComponent<Engine::Button>();
+    base.closeBtn = frame.CloseButton();
+    dialog.nextButton = &button;
+    dialog.buttonText = next.FindChild("Label") != nullptr ? next.FindChild("Label")->GetComponent<Engine::UiText>()
+                                                           : nullptr;
+    dialog.containerTransform = container.GetComponent<Engine::RectTransform>();
+}
+
+TutorialDialog* TutorialDialog::Create() {
+    if (!Engine::Prefabs::Has(kTemplatePath)) RegisterTemplate();
+    return Engine::Ui::Instantiate<TutorialDialog>(kTemplatePath);
+}
+
+void TutorialDialog::Awake() {
+    _analyticsManager = TryResolve<Ovra::IAnalyticsManager>();
+    if (_analyticsManager) {
+        _analyticsManager->PushScreen("tutorial_dialog");
+        _screenPushed = true;
+    }
+}
+
+void TutorialDialog::OnDestroy() {
+    _buttonDelay.Kill(false);
+    if (_screenPushed && _analyticsManager) _analyticsManager->PopScreen();
+    _screenPushed = false;
+    Dialog::OnDestroy();
+}
+
+void TutorialDialog::SetTutorial(std::vector<std::string> steps) {
+    _steps = std::move(steps);
+    _currentStep = 0;
+    UpdateShowTutorial();
+}
+
+void TutorialDialog::UpdateShowTutorial() {
+    if (_currentStep >= static_cast<int>(_steps.size())) return;
+    if (Engine::RectTransform* container = containerTransform.Get()) {
+        Engine::Object& node = container->GetObject();
+        while (node.ChildCount() > 0) {
+            Engine::Object* child = node.GetChild(0);
+            child->SetActive(false);
+            Engine::Object::DestroyImmediate(child);
+        }
+        const std::string path = kStepPathPrefix + _steps[static_cast<std::size_t>(_currentStep)];
+        if (Engine::Prefabs::Has(path)) Engine::Ui::Instantiate(path, &node);
+    }
+    ++_currentStep;
+    const bool last = _currentStep >= static_cast<int>(_steps.size());
+    if (Engine::UiText* t = buttonText.Get()) t->SetText(last ? "Done" : "Next");
+    if (Engine::Button* b = nextButton.Get()) {
+        b->GetObject().SetActive(false);
+        b->SetInteractable(false);
+    }
+    _buttonDelay.Kill(false);
+    Engine::Ref<TutorialDialog> self(this);
+    _buttonDelay = Engine::Sequence::Create()
+                       .AppendInterval(kButtonDelaySeconds)
+                       .AppendCallback([self] {
+                           TutorialDialog* d = self.Get();
+                           if (d == nullptr) return;
+                           if (Engine::Button* b = d->nextButton.Get()) {
+                               b->GetObject().SetActive(true);
+                               b->SetInteractable(true);
+                           }
+                       })
+                       .SetTarget(*this);
+}
+
+void TutorialDialog::OnButtonNextTouched() {
+    if (_currentStep < static_cast<int>(_steps.size())) {
+        UpdateShowTutorial();
+        return;
+    }
+    Hide();
+}
+
+}  // namespace Ruskel

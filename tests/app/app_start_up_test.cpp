@@ -1,0 +1,69 @@
+// The game program's start-up, run as a player would start it (under the test command's Xvfb).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+struct CommandResult {
+    int exitCode = -1;
+    std::string output;
+};
+
+CommandResult RunCommand(const std::string& command) {
+    CommandResult run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    std::array<char, 512> chunk{};
+    while (fgets(chunk.data(), chunk.size(), pipe) != nullptr) run.output += chunk.data();
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string Program() {
+    std::array<char, 4096> buffer{};
+    const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+    return (std::filesystem::path(std::string(buffer.data(), n > 0 ? static_cast<size_t>(n) : 0)).parent_path() /
+            "ruskel")
+        .string();
+}
+
+// The game's environment on a data folder of its own; leak checks are off for the child (the window
+// system's libraries keep memory to the end on purpose).
+std::string GameCommand(const Engine::Testing::TempDir& data, const std::string& options) {
+    return "env -u SDL_VIDEODRIVER -u RUSKEL_SDK_DIR SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 XDG_DATA_HOME='" +
+           data.Path().string() + "' timeout 60 '" + Program() + "' " + options + " 2>&1";
+}
+
+TEST(AppStartUp, ReachesTheMenuAndKeepsItsDataInTheGivenFolder) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no DISPLAY";
+    Engine::Testing::TempDir data;
+    const CommandResult run = RunCommand(GameCommand(data, "--start-up-pause-ms=0 --quit-when-menu-shown --exit-on-start-up-fault"));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("ruskel: menu shown at "), std::string::npos) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(data.Path() / "ruskel" / "prefs.db"));
+    EXPECT_TRUE(std::filesystem::exists(data.Path() / "ruskel" / "sdk"));
+}
+
+TEST(AppStartUp, AFailedStartUpIsSaidAndEndsWithAnErrorUnderTheTestOption) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no DISPLAY";
+    Engine::Testing::TempDir data;
+    // Packaged resources without the game's tables: the composition root cannot build its services.
+    Engine::Testing::TempDir assets;
+    const CommandResult run = RunCommand("RUSKEL_ASSETS='" + assets.Path().string() + "' " +
+                                         GameCommand(data, "--start-up-pause-ms=0 --quit-when-menu-shown --exit-on-start-up-fault"));
+    EXPECT_EQ(run.exitCode, 3) << run.output;
+    EXPECT_NE(run.output.find("ruskel: the start-up failed: Missing packaged configuration"), std::string::npos)
+        << run.output;
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+#include "tests/game/ui/game_rig.h"
+
+#include "engine/core/prefabs.h"
+#include "game/ui/framework/transition_layer.h"
+#include "tests/game/ui/sdk_bootstrap_wait.h"
+
+namespace Ruskel::Testing {
+
+std::vector<std::string> RecordingAnalytics::Clicks() const {
+    std::vector<std::string> out;
+    for (const Event& e : events) {
+        if (e.name != "track_click") continue;
+        const auto* value = e.parameters.Find("button");
+        out.push_back(value != nullptr ? Ovra::AnalyticsValueToText(*value) : std::string());
+    }
+    return out;
+}
+
+bool RecordingAnalytics::Logged(const std::string& name) const {
+    for (const Event& e : events)
+        if (e.name == name) return true;
+    return false;
+}
+
+GameRig::GameRig(Engine::Testing::ScreenHarnessOptions options) : options_(options) {
+    Reset();
+    harness_ = std::make_unique<Engine::Testing::ScreenHarness>(options_);
+}
+
+GameRig::~GameRig() {
+    WaitForSdkBootstrap(harness_->GetRuntime());
+    harness_.reset();
+    Reset();
+}
+
+void GameRig::Reset() {
+    Ovra::ServiceLocator::Reset();
+    Ovra::Internal::PluginManager::ResetForTests();
+    Ovra::Internal::FirebaseManager::ResetForTests();
+    audio = std::make_shared<Engine::RecordingAudioBackend>();
+    analytics = std::make_shared<RecordingAnalytics>();
+    ads = std::make_shared<ScriptedAds>();
+    menuShown_ = false;
+    menuShownAt_ = -1;
+}
+
+double GameRig::Now() const { return static_cast<double>(harness_->Clock().NowMs()) / 1000.0; }
+
+SplashScene::Options GameRig::Options() {
+    SplashScene::Options options;
+    options.platform.makeAudioBackend = [a = audio] { return a; };
+    options.platform.makeInnerAnalytics = [a = analytics] { return a; };
+    options.platform.makeAds = [a = ads](auto, auto, auto, auto) { return a; };
+    options.onFault = [this](const std::string& message) { faults.push_back(message); };
+    options.onMenuShown = [this] {
+        menuShown_ = true;
+        menuShownAt_ = Now();
+    };
+    return options;
+}
+
+void GameRig::Launch(SplashScene::Options options) {
+    SplashScene::Configure(std::move(options));
+    GameScenes::Register();
+    harness_->GetRuntime().Scenes().LoadSceneAsync(std::string(SplashScene::SceneName));
+    harness_->Frame();
+}
+
+bool GameRig::StartGame(std::int64_t pauseMs, double maxSeconds) {
+    SplashScene::Options options = Options();
+    options.pauseMs = pauseMs;
+    Launch(std::move(options));
+    return harness_->AdvanceUntil([this] { return menuShown_ || !faults.empty(); }, maxSeconds) && menuShown_;
+}
+
+bool GameRig::Restart(std::int64_t pauseMs) {
+    WaitForSdkBootstrap(harness_->GetRuntime());
+    harness_.reset();
+    Reset();
+    harness_ = std::make_unique<Engine::Testing::ScreenHarness>(options_);
+    return StartGame(pauseMs);
+}
+
+}  // namespace Ruskel::Testing
