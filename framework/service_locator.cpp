@@ -32,6 +32,15 @@ void ServiceLocator::Reset() {
     registry().names.Clear();
 }
 
+void ServiceLocator::DestroyAll() {
+    // Take the services out first: a Destroy() that resolves or provides must not meet a half-torn map.
+    auto services = std::move(registry().services);
+    registry().services.clear();
+    for (auto& [name, service] : services) service->Destroy();
+    services.clear();
+    registry().names.Clear();
+}
+
 void ServiceLocator::Remember(const std::type_info& type, std::string_view name) {
     registry().names.Remember(std::type_index(type), name);
 }

@@ -67,6 +67,10 @@ public:
 
     // Forgets every service without destroying any, and every remembered name (tests).
     static void Reset();
+    // Destroys every registered service (Destroy(), which ends the subscriptions services hold on one
+    // another), then forgets them as Reset() does. Tests that start the game again in one process use
+    // it so the first run's services really go away.
+    static void DestroyAll();
 
 private:
     template <NamedService T>

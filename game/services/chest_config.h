@@ -23,7 +23,7 @@ struct Chest {
     std::string name;
     // Coins.
     int price = 0;
-    std::vector<ChestReward> rewards;
+    std::vector<ChestReward> rewards{};
 };
 
 struct CoinRatio {

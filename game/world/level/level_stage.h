@@ -29,13 +29,13 @@ class LevelStage {
 public:
     struct Options {
         // nullopt: the packaged tuning asset (DefaultConfigManager::Load()).
-        std::optional<DefaultConfigManager::Values> tuning;
+        std::optional<DefaultConfigManager::Values> tuning{};
         // nullptr: the level view's default (the touch detector).
-        std::shared_ptr<IInputDetector> inputDetector;
+        std::shared_ptr<IInputDetector> inputDetector{};
         // nullptr: no camera follows the character.
         Engine::CameraRig* cameraRig = nullptr;
         // empty: DefaultRandomFloat().
-        RandomFloat random;
+        RandomFloat random{};
     };
 
     // Throws what the tuning asset and the service registry throw when they are missing or malformed.

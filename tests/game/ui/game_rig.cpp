@@ -1,6 +1,7 @@
 #include "tests/game/ui/game_rig.h"
 
 #include "engine/core/prefabs.h"
+#include "engine/tasks/task_scheduler.h"
 #include "game/ui/framework/transition_layer.h"
 #include "tests/game/ui/sdk_bootstrap_wait.h"
 
@@ -34,7 +35,9 @@ GameRig::~GameRig() {
 }
 
 void GameRig::Reset() {
-    Ovra::ServiceLocator::Reset();
+    Ovra::ServiceLocator::DestroyAll();
+    // Work still waiting on timers (and the services its frames hold) goes with the run it belonged to.
+    Engine::TaskScheduler::Current().Reset();
     Ovra::Internal::PluginManager::ResetForTests();
     Ovra::Internal::FirebaseManager::ResetForTests();
     audio = std::make_shared<Engine::RecordingAudioBackend>();

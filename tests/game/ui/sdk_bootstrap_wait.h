@@ -7,13 +7,17 @@
 
 #include "engine/core/runtime.h"
 #include "framework/sdk/firebase_manager.h"
+#include "framework/sdk/sdk_completion.h"
 
 namespace Ruskel::Testing {
 
 inline void WaitForSdkBootstrap(Engine::Runtime& runtime) {
     Engine::Task<bool> bootstrap = Ovra::Internal::FirebaseManager::Initialize();
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!bootstrap.IsCompleted() && std::chrono::steady_clock::now() < until) {
+    // Also the SDK calls still out (the remote values' fetch): their handlers hold the services that
+    // asked, and with them the preference file a restarted game opens again.
+    while ((!bootstrap.IsCompleted() || Ovra::Internal::SdkCompletion::Pending() > 0) &&
+           std::chrono::steady_clock::now() < until) {
         runtime.RunFrame(1.0f / 60);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
