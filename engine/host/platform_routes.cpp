@@ -34,18 +34,19 @@ AsyncAnswer AnswerConnectionTest(const SimulatedHostSettings& settings, const st
     return {settings.online ? "true" : "false", settings.latency};
 }
 
+PixelSize ReportedViewSize(HostContext& context) {
+    if (const auto setting = context.Settings().viewSize) return *setting;
+    if (const auto view = context.ViewSize()) return *view;
+    return SimulatedHostSettings::kDefaultViewSize;
+}
+
 void AddPlatformRoutes(HostRouter& router) {
     router.Add("Platform_getVersionName",
                [](HostContext&, const HostCall&) { return std::string(BuildVersionName()); });
     router.Add("Platform_getVersionCode",
                [](HostContext&, const HostCall&) { return std::to_string(BuildVersionCode()); });
     router.Add("Platform_getViewSize", [](HostContext& context, const HostCall&) {
-        PixelSize size = SimulatedHostSettings::kDefaultViewSize;
-        if (const auto setting = context.Settings().viewSize) {
-            size = *setting;
-        } else if (const auto view = context.ViewSize()) {
-            size = *view;
-        }
+        const PixelSize size = ReportedViewSize(context);
         Json reply = Json::object();
         reply["width"] = size.width;
         reply["height"] = size.height;

@@ -19,6 +19,9 @@ int BuildVersionCode();
 
 void AddPlatformRoutes(HostRouter& router);
 
+// The view size the host reports: the setting, else the app's view, else the default (main thread).
+PixelSize ReportedViewSize(HostContext& context);
+
 // The connection test's answer for a request message under the given settings.
 AsyncAnswer AnswerConnectionTest(const SimulatedHostSettings& settings, const std::string& message);
 

@@ -37,6 +37,15 @@ std::optional<PixelSize> ParseViewSizeSetting(std::string_view text) {
     return PixelSize{static_cast<int>(*width), static_cast<int>(*height)};
 }
 
+std::optional<std::pair<SimulatedAdNetwork, SimulatedAdFormat>> ParseDemoAdSetting(std::string_view text) {
+    const auto colon = text.find(':');
+    if (colon == std::string_view::npos) return std::nullopt;
+    const auto network = SimulatedAdNetworkFromKey(text.substr(0, colon));
+    const auto format = SimulatedAdFormatFromKey(text.substr(colon + 1));
+    if (!network || !format || !IsFullScreen(*format)) return std::nullopt;
+    return std::pair{*network, *format};
+}
+
 SimulatedHostSettings SimulatedHostSettings::FromEnvironment() {
     SimulatedHostSettings settings;
     if (const char* value = Setting("RUSKEL_HOST_VIEW_SIZE")) {
@@ -62,6 +71,14 @@ SimulatedHostSettings SimulatedHostSettings::FromEnvironment() {
             settings.latency = std::chrono::milliseconds(*ms);
         } else {
             Ignored("RUSKEL_HOST_LATENCY_MS", value);
+        }
+    }
+    settings.ads = SimulatedAdSettingsFromEnvironment();
+    if (const char* value = Setting("RUSKEL_HOST_DEMO_AD")) {
+        if (auto demo = ParseDemoAdSetting(value)) {
+            settings.demoAd = demo;
+        } else {
+            Ignored("RUSKEL_HOST_DEMO_AD", value);
         }
     }
     return settings;

@@ -6,10 +6,17 @@
 //   RUSKEL_HOST_VIEW_SIZE   "<width>x<height>" in pixels; default: the open window's size
 //   RUSKEL_HOST_ONLINE      "1"/"true" or "0"/"false"; default online
 //   RUSKEL_HOST_LATENCY_MS  whole milliseconds a connection test takes; default 30
+//   RUSKEL_HOST_ADS_FILE    the ad networks' settings file (simulated_ad_settings.h); default the asset
+//                           "Configs/simulated_ads"
+//   RUSKEL_HOST_DEMO_AD     "<network>:<format>", e.g. "ad_mob:rewarded": one second after the host
+//                           starts, it shows that full-screen test ad by itself (for looking at it in
+//                           the running game; no framework ad is involved)
 #include <chrono>
 #include <optional>
 #include <string_view>
+#include <utility>
 
+#include "engine/host/simulated_ad_settings.h"
 #include "engine/render/display.h"
 
 namespace Engine {
@@ -19,6 +26,10 @@ struct SimulatedHostSettings {
     std::optional<PixelSize> viewSize;
     bool online = true;
     std::chrono::milliseconds latency{30};
+    // How the simulated ad networks behave (the built-in settings unless read from the file).
+    SimulatedAdSettings ads;
+    // A full-screen test ad to show by itself after start-up.
+    std::optional<std::pair<SimulatedAdNetwork, SimulatedAdFormat>> demoAd;
 
     // The size answered without a setting and without a window (the game window's default).
     static constexpr PixelSize kDefaultViewSize{540, 960};
@@ -28,5 +39,7 @@ struct SimulatedHostSettings {
 
 // "<width>x<height>" with positive whole numbers, else nullopt.
 std::optional<PixelSize> ParseViewSizeSetting(std::string_view text);
+// "<network>:<format>" of a full-screen format, else nullopt.
+std::optional<std::pair<SimulatedAdNetwork, SimulatedAdFormat>> ParseDemoAdSetting(std::string_view text);
 
 }  // namespace Engine

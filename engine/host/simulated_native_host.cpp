@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "engine/host/ad_network_routes.h"
 #include "engine/host/platform_routes.h"
 #include "engine/log/log.h"
 
@@ -10,6 +11,15 @@ namespace Engine {
 
 SimulatedNativeHost::SimulatedNativeHost(SimulatedHostSettings settings) : settings_(std::move(settings)) {
     AddPlatformRoutes(router_);
+    ads_ = std::make_shared<SimulatedAds>(settings_.ads, [this](std::string tag, std::string message) {
+        SendLater(std::move(tag), std::move(message), std::chrono::milliseconds(0));
+    });
+    AddAdNetworkRoutes(router_, *ads_);
+    overlay_ = std::make_unique<AdOverlay>(ads_, [this] { return ReportedViewSize(*this); });
+    if (const auto demo = settings_.demoAd) {
+        constexpr std::int64_t kDemoDelayMs = 1000;
+        ads_->After(kDemoDelayMs, [ads = ads_.get(), demo] { ads->ShowDemo(demo->first, demo->second); });
+    }
 }
 
 SimulatedNativeHost::~SimulatedNativeHost() = default;
@@ -86,6 +96,7 @@ SimulatedHostSettings SimulatedNativeHost::Settings() const {
 }
 
 void SimulatedNativeHost::SetSettings(SimulatedHostSettings settings) {
+    ads_->SetSettings(settings.ads);
     std::lock_guard lock(mutex_);
     settings_ = std::move(settings);
 }

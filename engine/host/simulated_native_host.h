@@ -1,7 +1,8 @@
 #pragma once
 // The native host of this build: it answers the framework's bridge calls from a table of routes
-// (platform_routes.h, and later the ad networks'), sends asynchronous answers from its own worker
-// thread, and records every message (host_message_log.h).
+// (platform_routes.h, and the ad networks' in ad_network_routes.h), sends asynchronous answers from its
+// own worker thread, and records every message (host_message_log.h). Its simulated ads
+// (simulated_ads.h) show on the open display above everything else (ad_overlay.h).
 //
 // A call whose tag has no route is answered with "" and logged once per tag. Plugins added and removed
 // are only recorded; a network's simulation brings its own routes.
@@ -13,10 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/host/ad_overlay.h"
 #include "engine/host/host_message_log.h"
 #include "engine/host/host_router.h"
 #include "engine/host/host_worker.h"
 #include "engine/host/native_host.h"
+#include "engine/host/simulated_ads.h"
 #include "engine/host/simulated_host_settings.h"
 
 namespace Engine {
@@ -41,7 +44,11 @@ public:
     void Send(const std::string& tag, const std::string& message) override;
     void SendLater(std::string tag, std::string message, std::chrono::milliseconds delay) override;
 
+    // Also replaces the ad settings (outcomes already drawn keep theirs).
     void SetSettings(SimulatedHostSettings settings);
+    // The ad networks' model and what it puts on the screen (main thread).
+    SimulatedAds& Ads() { return *ads_; }
+    AdOverlay& Overlay() { return *overlay_; }
     // Add routes before the framework starts calling.
     HostRouter& Router() { return router_; }
     const HostMessageLog& Messages() const { return log_; }
@@ -63,6 +70,8 @@ private:
     std::set<std::string> unroutedLogged_;
     HostRouter router_;
     HostMessageLog log_;
+    std::shared_ptr<SimulatedAds> ads_;
+    std::unique_ptr<AdOverlay> overlay_;
     HostWorker worker_;  // last: destroyed (joined) first, while everything it may touch still exists
 };
 

@@ -47,6 +47,31 @@ State& S() {
     return state;
 }
 
+struct Filter {
+    int id;
+    std::function<bool(const SDL_Event&)> fn;
+};
+
+// Kept apart from State so that Reset leaves them in place.
+struct Filters {
+    std::vector<Filter> filters;
+    int nextId = 1;
+};
+
+// Never destroyed: an owner may remove its filter during the exit's static destruction.
+Filters& F() {
+    static Filters* const filters = new Filters();
+    return *filters;
+}
+
+bool Filtered(const SDL_Event& e) {
+    if (F().filters.empty()) return false;
+    const std::vector<Filter> filters = F().filters;  // a filter may add or remove filters
+    for (const Filter& filter : filters)
+        if (filter.fn(e)) return true;
+    return false;
+}
+
 std::size_t KeyIndex(Key k) { return static_cast<std::size_t>(k); }
 
 bool Live(const Tracked& t) { return t.touch.phase != TouchPhase::Ended && t.touch.phase != TouchPhase::Canceled; }
@@ -187,6 +212,7 @@ void Input::PumpEvents() {
 }
 
 void Input::HandleEvent(const SDL_Event& e) {
+    if (Filtered(e)) return;
     State& s = S();
     switch (e.type) {
         case SDL_QUIT:
@@ -354,6 +380,16 @@ int Input::AddEventListener(std::function<void(const SDL_Event&)> listener) {
 
 void Input::RemoveEventListener(int id) {
     std::erase_if(S().listeners, [id](const Listener& l) { return l.id == id; });
+}
+
+int Input::AddEventFilter(std::function<bool(const SDL_Event&)> filter) {
+    const int id = F().nextId++;
+    if (filter) F().filters.push_back({id, std::move(filter)});
+    return id;
+}
+
+void Input::RemoveEventFilter(int id) {
+    std::erase_if(F().filters, [id](const Filter& f) { return f.id == id; });
 }
 
 bool Input::QuitRequested() { return S().quit; }

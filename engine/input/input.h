@@ -73,6 +73,11 @@ public:
     // Every handled event is also passed to the listeners (for text input and the like).
     static int AddEventListener(std::function<void(const SDL_Event&)> listener);
     static void RemoveEventListener(int id);
+    // A filter sees every event first, in the order filters were added; one that answers true takes
+    // the event: it changes no touch, button or key and reaches no listener (what covers the whole
+    // screen takes its presses this way). Reset keeps the filters: their owners remove them.
+    static int AddEventFilter(std::function<bool(const SDL_Event&)> filter);
+    static void RemoveEventFilter(int id);
 
     // An SDL_QUIT arrived.
     static bool QuitRequested();

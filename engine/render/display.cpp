@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_context.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen_overlay.h"
 #include "engine/render/sdl_libraries.h"
 
 namespace Engine {
@@ -181,6 +182,7 @@ void Display::Draw() {
             Log::Error(std::string("A renderer failed to draw: ") + e.what());
         }
     }
+    ScreenOverlay::DrawAll(screen);
 }
 
 void Display::Present() { SDL_RenderPresent(renderer_); }

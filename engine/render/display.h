@@ -8,7 +8,7 @@
 //
 // Opening a window without a usable display throws DisplayError with a message meant for the user.
 // While open, the display draws a frame (every enabled Renderer seen through Camera::Main(), see
-// renderer.h) at the Runtime's Render stage and presents it. One display is open at a time.
+// renderer.h, then the screen overlays, screen_overlay.h) at the Runtime's Render stage and presents it. One display is open at a time.
 //
 // Pixel coordinates of the output (screenshots, ReadPixel, Camera::WorldToScreen) start at the
 // top-left corner with y pointing down. With high DPI the output may have more pixels than the

@@ -139,16 +139,17 @@ TEST(SimulatedNativeHost, AnUnroutedTagAnswersEmptyAndIsLoggedOnce) {
 }
 
 TEST(SimulatedNativeHost, RoutesByExactTagThenLongestPrefix) {
+    // A network of its own: the host's ad networks have routes of their own under their names.
     SimulatedNativeHost host;
     auto answer = [](std::string text) {
         return [text](Engine::HostContext&, const Engine::HostCall&) { return text; };
     };
-    host.Router().AddPrefix("AdMob", answer("network"));
-    host.Router().AddPrefix("AdMobInterstitialAd_load_", answer("load"));
-    host.Router().Add("AdMobInterstitialAd_load_special", answer("exact"));
-    EXPECT_EQ(host.Call("AdMobInterstitialAd_load_unit1", ""), "load");
-    EXPECT_EQ(host.Call("AdMobBannerAd_show_unit1", ""), "network");
-    EXPECT_EQ(host.Call("AdMobInterstitialAd_load_special", ""), "exact");
+    host.Router().AddPrefix("TestNet", answer("network"));
+    host.Router().AddPrefix("TestNetInterstitialAd_load_", answer("load"));
+    host.Router().Add("TestNetInterstitialAd_load_special", answer("exact"));
+    EXPECT_EQ(host.Call("TestNetInterstitialAd_load_unit1", ""), "load");
+    EXPECT_EQ(host.Call("TestNetBannerAd_show_unit1", ""), "network");
+    EXPECT_EQ(host.Call("TestNetInterstitialAd_load_special", ""), "exact");
     EXPECT_EQ(host.Call("Facebook_load", ""), "");
 }
 
