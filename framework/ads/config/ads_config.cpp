@@ -4,9 +4,9 @@
 
 namespace Ovra::Internal {
 
-AdsConfig AdsConfig::Parse(std::string_view text) { return Parse(Engine::Json::parse(text)); }
+AdsConfig AdsConfig::Parse(std::string_view text) { return FromNode(Engine::Json::parse(text)); }
 
-AdsConfig AdsConfig::Parse(const Engine::Json& node) {
+AdsConfig AdsConfig::FromNode(const Engine::Json& node) {
     AdsConfigReading::RequireObject(node, "the root");
     auto networks = std::make_shared<NetworkConfigManager>(node);
     auto ads = std::make_shared<AdConfigManager>(networks, node);

@@ -25,7 +25,7 @@ class AdsConfig {
 public:
     static AdsConfig Parse(std::string_view text);
     // node: the root, which must be an object.
-    static AdsConfig Parse(const Engine::Json& node);
+    static AdsConfig FromNode(const Engine::Json& node);
 
     // Starts the networks one after another, in configuration order.
     Engine::Task<> Initialize() { return networkManager_->Initialize(); }
