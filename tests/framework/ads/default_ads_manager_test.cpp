@@ -87,12 +87,13 @@ TEST_F(DefaultAdsManagerTest, FromStartUpToTheFirstLoadedAds) {
     Ovra::DefaultAdsManager manager(kExample, analytics);
     EXPECT_TRUE(AdMessages().empty());  // construction only parses
     auto init = manager.Initialize();
-    Advance(1500);
+    Advance(20);
     ASSERT_TRUE(init.IsCompleted());
     EXPECT_TRUE(init.Result());
+    Advance(2500);  // the retry pause: 1 s and a random fraction of a second
 
     // The networks start one after the other; then the chains are built and installed in format order,
-    // and each installed chain starts its first load; the rewarded ad's retry comes a second later.
+    // and each installed chain starts its first load; the rewarded ad's retry comes one to two seconds later.
     EXPECT_EQ(AdMessages(),
               (Strings{
                   "call AdMobBridgeInitialize {\"callback_tag\":\"AdMobBridgeInitialize0\",\"message\":\"\"}",
