@@ -9,6 +9,10 @@
 
 #include "engine/log/log.h"
 #include "framework/ads/networks/ad_mob.h"
+#include "framework/ads/networks/ad_mob_impl_editor.h"
+#include "framework/ads/networks/facebook_ads_impl_editor.h"
+#include "framework/ads/networks/host_ads_impl_editor.h"
+#include "framework/ads/networks/iron_source_impl_editor.h"
 #include "framework/ads/networks/facebook_ads.h"
 #include "framework/ads/networks/facebook_ads_config.h"
 #include "framework/ads/networks/host_ads.h"
@@ -373,6 +377,22 @@ TEST_F(NetworkTest, HostAdsConfigSimulatesRectanglesAndTheOtherFullScreenKinds) 
     EXPECT_TRUE(std::dynamic_pointer_cast<Ovra::NullFullScreenAd>(config.CreateAd(AdFormat::AppOpen, "x")));
     EXPECT_TRUE(std::dynamic_pointer_cast<Ovra::NullFullScreenAd>(config.CreateAd(AdFormat::RewardedInterstitial, "x")));
     EXPECT_TRUE(AdMessages().empty());
+}
+
+TEST(EditorPlugins, StartAtOnceAndMakeSimulatedAds) {
+    Ovra::AdMobImplEditor admob;
+    Ovra::FacebookAdsImplEditor facebook;
+    Ovra::IronSourceImplEditor ironSource;
+    Ovra::HostAdsImplEditor hostAds;
+    EXPECT_TRUE(admob.Initialize().Result());
+    EXPECT_TRUE(facebook.Initialize().Result());
+    EXPECT_TRUE(ironSource.Initialize("key").Result());
+    EXPECT_TRUE(hostAds.Initialize("game", false).Result());
+    EXPECT_TRUE(std::dynamic_pointer_cast<Ovra::NullBannerAd>(admob.CreateBannerAd("b", Ovra::AdMobBannerAdSize::Normal)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<Ovra::NullFullScreenAd>(admob.CreateRewardedInterstitialAd("r")));
+    EXPECT_TRUE(std::dynamic_pointer_cast<Ovra::NullFullScreenAd>(facebook.CreateRewardedAd("r")));
+    EXPECT_TRUE(std::dynamic_pointer_cast<Ovra::NullFullScreenAd>(ironSource.CreateInterstitialAd("i")));
+    EXPECT_TRUE(std::dynamic_pointer_cast<Ovra::NullBannerAd>(hostAds.CreateBannerAd("b", Ovra::HostBannerAdSize::Normal)));
 }
 
 }  // namespace
