@@ -59,7 +59,9 @@ TEST_F(NetworkTest, AdMobCachesOneAdPerIdWhateverFormatAsksForIt) {
     auto banner = admob->CreateBannerAd("b", Ovra::AdMobBannerAdSize::Normal);
     ASSERT_TRUE(banner);
     EXPECT_EQ(banner->Size(), (Ovra::FloatPair{320.0f, 50.0f}));
+    Engine::LogCapture capture;
     EXPECT_EQ(admob->CreateBannerAd("b", Ovra::AdMobBannerAdSize::MediumRectangle), banner);
+    EXPECT_TRUE(capture.Contains("the ad id b was made as Normal and is asked as MediumRectangle"));
     EXPECT_EQ(admob->CreateInterstitialAd("b"), nullptr);  // a banner's id asked as a full-screen ad
 
     auto interstitial = admob->CreateInterstitialAd("i");
