@@ -129,9 +129,16 @@ Engine::Task<> IgnoreResult(Engine::Task<bool> task) {
     co_await task;
 }
 
+namespace {
+
+Engine::Task<bool> IsTrue(Engine::Task<std::string> reply) { co_return Utils::ToBool(co_await reply); }
+
+}  // namespace
+
+// The waiting coroutine holds no bridge: a request never answered would otherwise keep the bridge,
+// which keeps the request, alive for ever.
 Engine::Task<bool> CallAsyncForTrue(std::shared_ptr<IMessageBridge> bridge, std::string tag, std::string message) {
-    const std::string reply = co_await bridge->CallAsync(tag, message);
-    co_return Utils::ToBool(reply);
+    return IsTrue(bridge->CallAsync(tag, message));
 }
 
 }  // namespace Ovra::Internal

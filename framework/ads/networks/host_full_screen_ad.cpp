@@ -27,7 +27,12 @@ Engine::Task<bool> HostFullScreenAd::Load() {
     const auto plugin = plugin_.lock();
     if (!plugin) return Engine::FromResult(false);
     const bool loaded = plugin->HasRewardedAd(adId_);
-    Utils::NoAwait([plugin, adId = adId_] { return DropLoad(plugin->LoadRewardedAd(adId)); });
+    // The pending load holds no plugin (it may never be answered).
+    Utils::NoAwait([weak = plugin_, adId = adId_]() -> Engine::Task<> {
+        const auto owner = weak.lock();
+        if (!owner) return Engine::CompletedTask();
+        return DropLoad(owner->LoadRewardedAd(adId));
+    });
     return Engine::FromResult(loaded);
 }
 
