@@ -204,6 +204,12 @@ int Run(const Arguments& args) {
         std::fflush(stdout);
     });
     runtime.Run();
+    // The plugins (and the ads they keep) go while the runtime still runs their pending operations'
+    // ends; after it, abandoning them would reach the task system's freed per-thread state.
+    show.reset();
+    initialization = {};
+    manager.reset();
+    Ovra::Internal::PluginManager::ResetForTests();
     return exitCode;
 }
 
