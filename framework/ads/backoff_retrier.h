@@ -38,6 +38,7 @@ public:
         double multiplier;
         double limit;
     };
+    const Parameters& GetParameters() const { return parameters_; }
 
 private:
     Parameters parameters_;

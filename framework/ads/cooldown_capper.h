@@ -14,11 +14,11 @@ public:
     explicit Capper(float interval);
 
     bool IsCapped() const override;
+    std::int64_t IntervalMs() const { return intervalMs_; }
     void Cap() override;
     void Lock() override { locked_ = true; }
     void Unlock() override { locked_ = false; }
 
-    std::int64_t IntervalMs() const { return intervalMs_; }
 
 private:
     std::int64_t intervalMs_;

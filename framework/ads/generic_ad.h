@@ -32,6 +32,11 @@ public:
     // Load() over the shared parts, for coroutines that may outlive the wrapper.
     static Engine::Task<bool> LoadWith(std::shared_ptr<Loading> loading);
 
+    // The parts of the chain below this layer, for inspection.
+    const std::shared_ptr<IAd>& InnerAd() const { return loading_->ad; }
+    const std::shared_ptr<ICapper>& LoadCapper() const { return loading_->capper; }
+    const std::shared_ptr<IRetrier>& LoadRetrier() const { return loading_->retrier; }
+
 protected:
     const std::shared_ptr<Loading>& Loader() const { return loading_; }
 

@@ -17,6 +17,7 @@ public:
                         std::shared_ptr<ICapper> loadCapper, std::shared_ptr<IRetrier> loadRetrier);
 
     Engine::Task<AdResult> Show() override;
+    const std::shared_ptr<ICapper>& DisplayCapper() const { return displayCapper_; }
 
     // Whether the connection-test host answers within the time-out (seconds). A test that fails with an
     // error counts as no connection (logged).

@@ -31,6 +31,7 @@ public:
     // The banner on screen is not reloaded; an item that has loaded before counts as loaded.
     Engine::Task<bool> Load() override;
     void AddItem(std::shared_ptr<IBannerAd> item) override;
+    const std::vector<std::shared_ptr<IBannerAd>>& Items() const { return items_; }
 
     const std::shared_ptr<IBannerAd>& ActiveItem() const { return activeItem_; }
 

@@ -21,6 +21,7 @@ public:
     bool IsLoaded() const override;
     Engine::Task<bool> Load() override;
     void AddItem(std::shared_ptr<IFullScreenAd> item) override;
+    const std::vector<std::shared_ptr<IFullScreenAd>>& Items() const { return items_; }
 
 private:
     std::vector<std::shared_ptr<IFullScreenAd>> items_;

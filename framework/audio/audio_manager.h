@@ -22,6 +22,11 @@ struct IAudioManager : virtual IService {
     virtual bool IsSoundEnabled() const = 0;
     // Only a change is stored and applied.
     virtual void SetSoundEnabled(bool enabled) = 0;
+    // A silence that is never stored (the ads service holds it while a full-screen ad shows): while
+    // muted nothing is heard, and the two switches keep reading, storing and applying the player's own
+    // choice, which is heard again when the mute ends. A service that plays nothing may keep these.
+    virtual bool IsMuted() const { return false; }
+    virtual void SetMuted(bool /*muted*/) {}
     // Loops the id's clip; the music already playing goes on without restarting.
     virtual void PlayMusic(AudioId id) = 0;
     // Plays the id's clip once, over whatever else plays.

@@ -76,6 +76,13 @@ void DefaultAudioManager::SetSoundEnabled(bool enabled) {
     ApplySoundState();
 }
 
+void DefaultAudioManager::SetMuted(bool muted) {
+    if (muted == muted_) return;
+    muted_ = muted;
+    ApplyMusicState();
+    ApplySoundState();
+}
+
 const IAudioInfo& DefaultAudioManager::Info(AudioId id) const {
     const auto found = infos_.find(id);
     if (found == infos_.end()) throw std::out_of_range("No sound with the id " + std::to_string(id.Value()));
@@ -101,12 +108,12 @@ void DefaultAudioManager::PlaySound(AudioId id) {
 }
 
 void DefaultAudioManager::ApplyMusicState() {
-    player_.SetMusicEnabled(data_.music_enabled);
+    player_.SetMusicEnabled(data_.music_enabled && !muted_);
     player_.SetMusicVolume(static_cast<float>(data_.music_volume) * bgmVolume_);
 }
 
 void DefaultAudioManager::ApplySoundState() {
-    player_.SetSoundEnabled(data_.sound_enabled);
+    player_.SetSoundEnabled(data_.sound_enabled && !muted_);
     player_.SetSoundVolume(static_cast<float>(data_.sound_volume));
 }
 

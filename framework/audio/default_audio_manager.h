@@ -33,6 +33,9 @@ public:
     void SetMusicEnabled(bool enabled) override;
     bool IsSoundEnabled() const override { return data_.sound_enabled; }
     void SetSoundEnabled(bool enabled) override;
+    bool IsMuted() const override { return muted_; }
+    // Never written to "ovra_audio".
+    void SetMuted(bool muted) override;
     // Ignored before the start-up has finished. Throws std::out_of_range for an id missing from the table.
     void PlayMusic(AudioId id) override;
     // Ignored before the start-up has finished. Throws std::out_of_range for an id missing from the table.
@@ -61,6 +64,7 @@ private:
     std::map<AudioId, Engine::AudioClip> clips_;
     Engine::Task<bool> initializer_;
     bool initialized_ = false;
+    bool muted_ = false;
     Data data_;
     // The table volume of the music last requested.
     float bgmVolume_ = 1;

@@ -270,5 +270,60 @@ TEST(DefaultAudioManager, RejectsMissingDependencies) {
     EXPECT_THROW(DefaultAudioManager(data, AudioTable{{AudioId(0), nullptr}}, backend), std::invalid_argument);
 }
 
+
+// The ads' mute silences both sources without touching the stored record; the player's switches,
+// changed or not while muted, are what is heard once the mute ends.
+TEST(DefaultAudioManager, MuteIsHeardButNeverStored) {
+    struct Case {
+        const char* name;
+        bool music, sound;          // stored before
+        bool changeMusicWhileMuted;  // the player turns music the other way during the mute
+    };
+    const Case cases[] = {
+        {"both on", true, true, false},
+        {"music on, sound off", true, false, false},
+        {"both off", false, false, false},
+        {"music changed during the mute", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        {
+            auto setup = f.Make();
+            ASSERT_TRUE(setup->Initialize().Result());
+            setup->SetMusicEnabled(c.music);
+            setup->SetSoundEnabled(c.sound);
+        }
+        const auto stored = f.data->store.Get(AudioData::Key);
+        const int writes = f.data->writes;
+        auto audio = f.Make();
+        ASSERT_TRUE(audio->Initialize().Result());
+
+        audio->SetMuted(true);
+        EXPECT_TRUE(audio->IsMuted());
+        EXPECT_TRUE(f.backend->IsMusicMuted());
+        EXPECT_TRUE(f.backend->IsSoundMuted());
+        EXPECT_EQ(audio->IsMusicEnabled(), c.music);
+        EXPECT_EQ(audio->IsSoundEnabled(), c.sound);
+        EXPECT_EQ(f.data->store.Get(AudioData::Key), stored);
+        EXPECT_EQ(f.data->writes, writes);
+        if (c.changeMusicWhileMuted) {
+            audio->SetMusicEnabled(!c.music);
+            EXPECT_TRUE(f.backend->IsMusicMuted());
+        }
+
+        audio->SetMuted(false);
+        const bool music = c.changeMusicWhileMuted ? !c.music : c.music;
+        EXPECT_FALSE(audio->IsMuted());
+        EXPECT_EQ(f.backend->IsMusicMuted(), !music);
+        EXPECT_EQ(f.backend->IsSoundMuted(), !c.sound);
+        // A process ending during the mute leaves the player's own choice stored.
+        auto next = f.Make();
+        ASSERT_TRUE(next->Initialize().Result());
+        EXPECT_EQ(next->IsMusicEnabled(), music);
+        EXPECT_EQ(next->IsSoundEnabled(), c.sound);
+    }
+}
+
 }  // namespace
 }  // namespace Ovra

@@ -1,0 +1,74 @@
+#include "framework/ads/config/ad_config.h"
+
+#include "framework/ads/config/config_reading.h"
+#include "framework/ads/generic_banner_ad.h"
+#include "framework/ads/generic_full_screen_ad.h"
+#include "framework/ads/lock_capper.h"
+#include "framework/ads/multi_banner_ad.h"
+#include "framework/ads/multi_full_screen_ad.h"
+
+namespace Ovra::Internal {
+
+namespace {
+
+const Engine::Json& Instance(const Engine::Json& node) { return AdsConfigReading::Require(node, "instance"); }
+
+}  // namespace
+
+template <AdFormat F>
+BannerFormatConfig<F>::BannerFormatConfig(const Engine::Json& node)
+    : loadConfig_(node, "load_interval"),
+      retrierConfig_(node, "reload_params"),
+      instance_(AdInstanceConfig<IBannerAd>::Parse<MultiBannerAd>(F, Instance(node))) {}
+
+template <AdFormat F>
+std::shared_ptr<IAd> BannerFormatConfig<F>::CreateAd(INetworkConfigManager& manager) {
+    auto ad = instance_->CreateAd(manager);
+    if (!ad) return nullptr;
+    auto loadCapper = loadConfig_.Create();
+    auto retrier = retrierConfig_.Create();
+    return std::make_shared<GenericBannerAd>(std::move(ad), std::move(loadCapper), std::move(retrier));
+}
+
+template <AdFormat F, bool HasDisplayInterval>
+FullScreenFormatConfig<F, HasDisplayInterval>::FullScreenFormatConfig(const Engine::Json& node)
+    : displayConfig_(HasDisplayInterval ? std::make_unique<IntervalConfig>(node, "interval") : nullptr),
+      loadConfig_(node, "load_interval"),
+      retrierConfig_(node, "reload_params"),
+      instance_(AdInstanceConfig<IFullScreenAd>::Parse<MultiFullScreenAd>(F, Instance(node))) {}
+
+template <AdFormat F, bool HasDisplayInterval>
+std::shared_ptr<IAd> FullScreenFormatConfig<F, HasDisplayInterval>::CreateAd(INetworkConfigManager& manager) {
+    auto ad = instance_->CreateAd(manager);
+    if (!ad) return nullptr;
+    std::shared_ptr<ICapper> displayCapper =
+        displayConfig_ ? displayConfig_->Create() : std::static_pointer_cast<ICapper>(std::make_shared<LockCapper>());
+    auto loadCapper = loadConfig_.Create();
+    auto retrier = retrierConfig_.Create();
+    return std::make_shared<GenericFullScreenAd>(std::move(ad), std::move(displayCapper), std::move(loadCapper),
+                                                 std::move(retrier));
+}
+
+template class BannerFormatConfig<AdFormat::Banner>;
+template class BannerFormatConfig<AdFormat::Rectangle>;
+template class FullScreenFormatConfig<AdFormat::AppOpen, true>;
+template class FullScreenFormatConfig<AdFormat::Interstitial, true>;
+template class FullScreenFormatConfig<AdFormat::RewardedInterstitial, false>;
+template class FullScreenFormatConfig<AdFormat::Rewarded, false>;
+
+std::unique_ptr<IAdConfig> AdConfig::Parse(const Engine::Json& node) {
+    AdsConfigReading::RequireObject(node, "an ad");
+    const std::string id = AdsConfigReading::StringOrNull(AdsConfigReading::Require(node, "format"), "format");
+    switch (ParseAdFormatId(id)) {
+        case AdFormat::Banner: return std::make_unique<BannerConfig>(node);
+        case AdFormat::Rectangle: return std::make_unique<RectangleConfig>(node);
+        case AdFormat::AppOpen: return std::make_unique<AppOpenConfig>(node);
+        case AdFormat::Interstitial: return std::make_unique<InterstitialConfig>(node);
+        case AdFormat::RewardedInterstitial: return std::make_unique<RewardedInterstitialConfig>(node);
+        case AdFormat::Rewarded: return std::make_unique<RewardedConfig>(node);
+        case AdFormat::Null: break;
+    }
+    return std::make_unique<NullAdConfig>();
+}
+
+}  // namespace Ovra::Internal

@@ -1,0 +1,47 @@
+#include "framework/ads/networks/iron_source_rewarded_ad.h"
+
+#include <utility>
+
+#include "engine/tasks/completed_task.h"
+#include "framework/ads/networks/iron_source.h"
+
+namespace Ovra {
+
+IronSourceRewardedAd::IronSourceRewardedAd(std::shared_ptr<IAsyncHelper<AdResult>> displayer,
+                                           std::weak_ptr<IronSource> plugin, std::string network, std::string adId)
+    : displayer_(std::move(displayer)), plugin_(std::move(plugin)), network_(std::move(network)), adId_(std::move(adId)) {}
+
+bool IronSourceRewardedAd::IsLoaded() const {
+    const auto plugin = plugin_.lock();
+    return plugin && plugin->HasRewardedAd();
+}
+
+Engine::Task<bool> IronSourceRewardedAd::Load() { return Engine::FromResult(IsLoaded()); }
+
+Engine::Task<AdResult> IronSourceRewardedAd::Show() {
+    const auto plugin = plugin_.lock();
+    if (!plugin) return Engine::FromResult(AdResult::Failed);
+    return displayer_->Process([plugin, adId = adId_] { plugin->ShowRewardedAd(adId); }, nullptr);
+}
+
+void IronSourceRewardedAd::OnLoaded() {
+    DispatchEvent([](const AdObserver& observer) {
+        if (observer.OnLoaded) observer.OnLoaded();
+    });
+}
+
+void IronSourceRewardedAd::OnFailedToShow(int, const std::string&) {
+    if (displayer_->IsProcessing()) displayer_->Resolve(AdResult::Failed);
+}
+
+void IronSourceRewardedAd::OnClicked() {
+    DispatchEvent([](const AdObserver& observer) {
+        if (observer.OnClicked) observer.OnClicked();
+    });
+}
+
+void IronSourceRewardedAd::OnClosed(bool rewarded) {
+    if (displayer_->IsProcessing()) displayer_->Resolve(rewarded ? AdResult::Completed : AdResult::Canceled);
+}
+
+}  // namespace Ovra
