@@ -17,6 +17,7 @@
 #include "framework/sdk/firebase_analytics_manager.h"
 #include "framework/sdk/firebase_log_manager.h"
 #include "framework/service_locator.h"
+#include "game/services/default_ads_manager.h"
 #include "game/services/default_booster_manager.h"
 #include "game/services/default_chest_manager.h"
 #include "game/services/default_energy_manager.h"
@@ -33,7 +34,6 @@
 #include "game/services/sound_table.h"
 #include "game/services/store_item.h"
 #include "game/services/store_item_id.h"
-#include "game/ui/startup/stand_in_ads_manager.h"
 
 namespace Ruskel {
 namespace {
@@ -64,10 +64,10 @@ ServicePlatform ServicePlatform::WithDefaults() const {
         };
     }
     if (!p.makeAds) {
-        // TEMPORARY: the game's ads service over the framework's ads system replaces this stand-in.
-        p.makeAds = [](std::shared_ptr<Ovra::IAnalyticsManager>, std::shared_ptr<Ovra::IAudioManager>,
-                       std::shared_ptr<Ovra::IRemoteConfigManager>, std::shared_ptr<IStoreManager>) {
-            return std::make_shared<StandInAdsManager>();
+        p.makeAds = [](std::shared_ptr<Ovra::IAnalyticsManager> analytics, std::shared_ptr<Ovra::IAudioManager> audio,
+                       std::shared_ptr<Ovra::IRemoteConfigManager> remote, std::shared_ptr<IStoreManager> store) {
+            return std::make_shared<DefaultAdsManager>(std::move(analytics), std::move(audio), std::move(remote),
+                                                       std::move(store));
         };
     }
     return p;

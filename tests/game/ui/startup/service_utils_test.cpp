@@ -20,7 +20,7 @@
 #include "game/services/skin_manager.h"
 #include "game/services/store_item_id.h"
 #include "game/services/store_manager.h"
-#include "game/ui/startup/stand_in_ads_manager.h"
+#include "game/services/default_ads_manager.h"
 #include "tests/game/ui/profile_folder.h"
 #include "tests/game/ui/sdk_bootstrap_wait.h"
 
@@ -139,13 +139,11 @@ TEST_F(ServiceUtilsTest, AFaultInAStartFaultsTheTaskAndRegistersNothing) {
     EXPECT_THROW(Ovra::ServiceLocator::Resolve<IStoreManager>(), std::runtime_error);
 }
 
-TEST_F(ServiceUtilsTest, TheRunningGameAdsServiceIsTheStandIn) {
+TEST_F(ServiceUtilsTest, TheRunningGameAdsServiceIsTheGameAdsManager) {
     ServicePlatform p = Platform();
     p.makeAds = nullptr;
     ASSERT_TRUE(Succeeded(Run(std::move(p))));
-    auto answer = Ovra::ServiceLocator::Resolve<IAdsManager>()->ShowRewardedAd();
-    ASSERT_TRUE(answer.IsCompleted());
-    EXPECT_EQ(answer.Result(), (AdAnswer{false, "No ad"}));
+    EXPECT_NE(std::dynamic_pointer_cast<DefaultAdsManager>(Ovra::ServiceLocator::Resolve<IAdsManager>()), nullptr);
 }
 
 }  // namespace
