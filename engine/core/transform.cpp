@@ -61,6 +61,7 @@ Transform* Transform::Parent() const {
 
 void Transform::MarkChanged() {
     changed_ = true;
+    ++changeCount_;
     for (const auto& child : owner_->children_) child->transform_.MarkChanged();
 }
 

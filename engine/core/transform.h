@@ -5,6 +5,8 @@
 // x and y are kept but do not enter the 2D maths) and scale (Vec3). World values are computed on demand
 // with a 2D affine per level (scale, then rotate about z, then translate); z positions add up.
 // Degrees are stored as given (no round trip through radians), so -90 reads back as exactly -90.
+#include <cstdint>
+
 #include "engine/core/math.h"
 
 namespace Engine {
@@ -62,6 +64,10 @@ public:
     // Set whenever this transform or one of its ancestors changes (also initially); cleared by its reader.
     bool HasChanged() const { return changed_; }
     void SetHasChanged(bool changed) { changed_ = changed; }
+    // Grows by at least one whenever this transform or one of its ancestors changes (set, even to the same
+    // value, or re-parented); never goes back and is not reset by readers. A reader that keeps the count it
+    // last saw knows, without recomputing anything, that the world pose is still the one it read then.
+    std::uint64_t ChangeCount() const { return changeCount_; }
 
 private:
     friend class Object;
@@ -73,6 +79,7 @@ private:
     Vec3 localEuler_{};
     Vec3 localScale_{1, 1, 1};
     bool changed_ = true;
+    std::uint64_t changeCount_ = 1;
 };
 
 }  // namespace Engine

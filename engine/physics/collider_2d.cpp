@@ -150,6 +150,8 @@ void Collider2D::Detach() {
 void Collider2D::CreateFixtures() {
     if (!link_ || !link_->body) return;
     ReadPlacement(builtScale_, builtChain_);
+    checkedChangeCount_ = GetTransform().ChangeCount();
+    checkedLink_ = link_;
     PhysicsDetail::ShapeSink sink;
     sink.sameObject = link_->transform == &GetTransform();
     sink.scale = builtScale_;
@@ -202,6 +204,8 @@ void Collider2D::ReadPlacement(Vec2& scale, std::vector<ChainPose>& chain) const
 
 void Collider2D::RebuildIfMoved() {
     if (!link_ || !link_->body) return;
+    const std::uint64_t changeCount = GetTransform().ChangeCount();
+    if (changeCount == checkedChangeCount_ && link_ == checkedLink_) return;
     if (GetTransform().LossyScale().XY() != builtScale_) return Rebuild();
     std::size_t i = 0;
     const Transform* t = &GetTransform();
@@ -209,7 +213,11 @@ void Collider2D::RebuildIfMoved() {
         ChainPose pose{t->LocalPosition().XY(), t->LocalRotationZ(), t->LocalScale().XY()};
         if (i >= builtChain_.size() || !(builtChain_[i] == pose)) break;
     }
-    if (t == link_->transform && i == builtChain_.size()) return;
+    if (t == link_->transform && i == builtChain_.size()) {
+        checkedChangeCount_ = changeCount;  // changed to the same values
+        checkedLink_ = link_;
+        return;
+    }
     if (FindRigidbody() != link_->rigidbody || (!t && link_->rigidbody)) {
         // Moved to another body (reparented): attach afresh.
         Detach();

@@ -140,6 +140,10 @@ private:
     std::vector<b2Fixture*> fixtures_;
     Vec2 builtScale_{1, 1};
     std::vector<ChainPose> builtChain_;  // transforms between this object and the body's object
+    // The transform's change count when the placement above was last found current on `checkedLink_`:
+    // while neither changes, nothing between this object and the body moved and no rebuild is due.
+    std::uint64_t checkedChangeCount_ = 0;
+    const PhysicsDetail::BodyLink* checkedLink_ = nullptr;
 };
 
 }  // namespace Engine

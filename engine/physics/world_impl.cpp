@@ -96,6 +96,7 @@ void WorldImpl::CreateBody(BodyLink& link, b2BodyType type, bool enabled, bool f
     link.syncedPosition = p.XY();
     link.syncedRotation = rotation;
     link.syncedZ = p.z;
+    link.syncedChangeCount = link.transform->ChangeCount();
     link.b2Position = link.body->GetPosition();
     link.b2Angle = link.body->GetAngle();
     link.moving = false;
@@ -162,6 +163,9 @@ void WorldImpl::Teleport(BodyLink& link, std::optional<Vec2> position, std::opti
 void WorldImpl::SyncFromTransform(BodyLink& link) {
     if (!link.body) return;
     const Transform& t = *link.transform;
+    // Unchanged since the last read: the pose, z included, is what the link holds already.
+    if (t.ChangeCount() == link.syncedChangeCount) return;
+    link.syncedChangeCount = t.ChangeCount();
     Vec3 world = t.Position();
     Vec2 p = world.XY();
     float rotation = t.RotationZ();
@@ -255,6 +259,9 @@ void WorldImpl::PostStep() {
         if (!moved && !turned) continue;
         Transform& t = *link->transform;
         bool root = IsRoot(t);
+        // A root's local values are its world values, so after writing them back the link holds exactly what
+        // the next sync would read (when it held the transform's values before).
+        bool current = root && t.ChangeCount() == link->syncedChangeCount;
         if (moved) {
             if (root)
                 t.SetLocalPosition({p.x, p.y, t.LocalPosition().z});
@@ -272,6 +279,7 @@ void WorldImpl::PostStep() {
         if (moved) link->syncedPosition = root ? FromB2(p) : t.Position().XY();
         link->b2Position = p;
         link->b2Angle = angle;
+        if (current) link->syncedChangeCount = t.ChangeCount();
     }
 
     // Pairs held apart for one step after their joint went away may touch again; their proxies are

@@ -45,6 +45,9 @@ struct BodyLink {
     float syncedZ = 0;  // the transform's world z, kept as is when the pose is written back
     b2Vec2 b2Position{0, 0};
     float b2Angle = 0;
+    // The transform's change count when the values above were last read from it; while it stays the
+    // same the transform has not moved and the sync before a step has nothing to do. 0: never read.
+    std::uint64_t syncedChangeCount = 0;
 
     // A MovePosition pending for the next step.
     bool moving = false;

@@ -141,6 +141,30 @@ TEST_F(TransformTest, ChangedFlagFollowsTheTransformAndItsAncestors) {
     EXPECT_TRUE(child->GetTransform().HasChanged());
 }
 
+TEST_F(TransformTest, ChangeCountGrowsOnEveryChangeOfItselfOrAnAncestorOnly) {
+    Object* root = Object::Create("root");
+    Object* child = Object::Create("child", root);
+    Object* other = Object::Create("other");
+    const Transform& c = child->GetTransform();
+    auto count = c.ChangeCount();
+
+    root->GetTransform().SetLocalRotationZ(10);
+    EXPECT_GT(c.ChangeCount(), count);
+    count = c.ChangeCount();
+    child->GetTransform().SetLocalPosition(child->GetTransform().LocalPosition());  // the same value
+    EXPECT_GT(c.ChangeCount(), count);
+    count = c.ChangeCount();
+    child->GetTransform().SetHasChanged(false);  // readers of the flag leave the count alone
+    other->GetTransform().SetLocalScale({2, 2, 1});
+    (void)c.Position();
+    EXPECT_EQ(c.ChangeCount(), count);
+    child->SetParent(other, false);
+    EXPECT_GT(c.ChangeCount(), count);
+    count = c.ChangeCount();
+    other->GetTransform().SetLocalPosition({1, 0, 0});  // the new parent carries it now
+    EXPECT_GT(c.ChangeCount(), count);
+}
+
 TEST(MathTest, HelpersAndExactQuarterTurns) {
     EXPECT_EQ(Rotate({0, 1}, 90), Vec2(-1, 0));
     EXPECT_EQ(Rotate({1, 0}, -270), Vec2(0, 1));
