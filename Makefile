@@ -3,6 +3,8 @@
 JOBS    ?= $(shell nproc)
 RELEASE := build/release
 ASAN    := build/asan
+# Warnings fail the build under CI (CI=true); set WERROR=ON to get the same locally.
+WERROR  ?= $(if $(CI),ON,OFF)
 
 .PHONY: all setup build run test test-release test-asan bench clean
 
@@ -12,10 +14,10 @@ setup:
 	@bash tools/setup.sh
 
 $(RELEASE)/CMakeCache.txt:
-	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DRUSKEL_WERROR=$(WERROR)
 
 $(ASAN)/CMakeCache.txt:
-	cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUSKEL_SANITIZE=ON -DRUSKEL_BENCH=OFF
+	cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUSKEL_SANITIZE=ON -DRUSKEL_BENCH=OFF -DRUSKEL_WERROR=$(WERROR)
 
 build: setup $(RELEASE)/CMakeCache.txt
 	cmake --build $(RELEASE) -j $(JOBS)

@@ -2,6 +2,9 @@
 # A static library made of every .cpp under <dir> (recursively). Headers live beside the sources;
 # includes are written from the repository root ("engine/tasks/task.h").
 set(RUSKEL_WARNINGS -Wall -Wextra -Wpedantic)
+if(RUSKEL_WERROR)
+  list(APPEND RUSKEL_WARNINGS -Werror)
+endif()
 
 function(ruskel_module name)
   cmake_parse_arguments(M "" "DIR" "DEPS" ${ARGN})
@@ -36,7 +39,8 @@ function(ruskel_tests name)
   if(T_LABELS)
     list(APPEND props LABELS ${T_LABELS})
   endif()
-  gtest_discover_tests(${name}
+  # NO_PRETTY_VALUES: a case without a name generator is named by its index, not by its raw bytes.
+  gtest_discover_tests(${name} NO_PRETTY_VALUES
     DISCOVERY_TIMEOUT 60
     PROPERTIES ${props}
     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;RUSKEL_ASSETS=${CMAKE_SOURCE_DIR}/assets")

@@ -46,6 +46,17 @@ void ServiceLocator::ProvideNamed(std::string_view name, std::shared_ptr<IServic
     services.insert_or_assign(std::string(name), std::move(service));
 }
 
+std::shared_ptr<IService> ServiceLocator::ExchangeNamed(std::string_view name, std::shared_ptr<IService> service) {
+    auto& services = registry().services;
+    std::shared_ptr<IService> old;
+    if (const auto it = services.find(name); it != services.end()) {
+        old = std::move(it->second);
+        services.erase(it);
+    }
+    if (service) services.emplace(std::string(name), std::move(service));
+    return old;
+}
+
 std::shared_ptr<IService> ServiceLocator::Find(std::string_view name) {
     auto& services = registry().services;
     const auto it = services.find(name);

@@ -51,6 +51,14 @@ public:
         return service;
     }
 
+    // Registers `service` (null: nothing) under the name of T without destroying the service it replaces,
+    // which it returns (null when there was none). For services installed for a while (ScopedService).
+    template <NamedService T>
+    static std::shared_ptr<IService> Exchange(std::shared_ptr<T> service) {
+        const std::string_view name = service ? RememberName<T>(typeid(*service)) : RememberName<T>(typeid(T));
+        return ExchangeNamed(name, std::move(service));
+    }
+
     // Teaches the name of T for the untyped Provide.
     template <NamedService T>
     static void RememberName() {
@@ -70,6 +78,7 @@ private:
     static void Remember(const std::type_info& type, std::string_view name);
     static void ProvideNamed(std::string_view name, std::shared_ptr<IService> service);
     static std::shared_ptr<IService> Find(std::string_view name);
+    static std::shared_ptr<IService> ExchangeNamed(std::string_view name, std::shared_ptr<IService> service);
 };
 
 }  // namespace Ovra

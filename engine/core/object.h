@@ -82,6 +82,10 @@ public:
 
     // The first component that is a T (by dynamic_cast: base classes match too), or nullptr.
     template <class T> T* GetComponent() const;
+    // GetComponent<T>(), or a new T added (as AddComponent<T>()) when there is none.
+    template <class T>
+        requires std::is_base_of_v<Component, T>
+    T& GetOrAddComponent();
     template <class T> std::vector<T*> GetComponents() const;
     // Self first, then the subtree depth-first; inactive objects are skipped unless includeInactive.
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -144,6 +148,13 @@ T* Object::GetComponent() const {
     for (const auto& c : components_)
         if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
     return nullptr;
+}
+
+template <class T>
+    requires std::is_base_of_v<Component, T>
+T& Object::GetOrAddComponent() {
+    if (T* existing = GetComponent<T>()) return *existing;
+    return AddComponent<T>();
 }
 
 template <class T>

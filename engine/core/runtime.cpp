@@ -11,6 +11,7 @@
 #include "engine/log/log.h"
 #include "engine/tasks/clock.h"
 #include "engine/tasks/task_scheduler.h"
+#include "engine/util/scope_exit.h"
 
 namespace Engine {
 namespace {
@@ -69,10 +70,7 @@ void Runtime::RunFrame(float dtSeconds) {
     RuntimeWorld& w = *world_;
     if (w.inFrame) throw std::logic_error("RunFrame called from inside a frame");
     w.inFrame = true;
-    struct FrameEnd {
-        RuntimeWorld& w;
-        ~FrameEnd() { w.inFrame = false; }
-    } frameEnd{w};
+    ScopeExit frameEnd([&w] { w.inFrame = false; });
 
     float dt = std::isfinite(dtSeconds) ? std::clamp(dtSeconds, 0.0f, w.options.maxFrameSeconds) : 0.0f;
     w.deltaTime = dt;

@@ -7,13 +7,13 @@
 // mistyped field keeps its default and never discards the rest of the record.
 #include <nlohmann/json.hpp>
 
+#include "engine/json/json_fwd.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace Engine {
-
-using Json = nlohmann::ordered_json;
 
 // The value held by `text`, or nullopt when it is not one complete JSON text (comments are not allowed).
 std::optional<Json> ParseJson(std::string_view text);

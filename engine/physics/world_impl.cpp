@@ -14,6 +14,7 @@
 #include "engine/physics/fixed_joint_2d.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/util/scope_exit.h"
 
 namespace Engine::PhysicsDetail {
 namespace {
@@ -185,10 +186,7 @@ void WorldImpl::PoseOf(const BodyLink& link, Vec2& position, float& degrees) con
 void WorldImpl::Step(float dt) {
     if (stepping_) throw std::logic_error("PhysicsWorld2D::Step: called while the world is stepping");
     if (!(dt >= 0) || !std::isfinite(dt)) dt = 0;
-    struct Guard {
-        bool& flag;
-        ~Guard() { flag = false; }
-    } guard{stepping_};
+    ScopeExit guard([this] { stepping_ = false; });
     stepping_ = true;
 
     PreStep(dt);

@@ -4,6 +4,7 @@
 #include "engine/log/stack_trace.h"
 #include "engine/tasks/broken_promise.h"
 #include "engine/tasks/task_scheduler.h"
+#include "engine/util/scope_exit.h"
 
 #include <deque>
 #include <stdexcept>
@@ -19,13 +20,8 @@ namespace {
 thread_local const void* t_running = nullptr;
 thread_local std::coroutine_handle<> t_handOver;
 
-struct RunningFrameGuard {
-    const void* saved = t_running;
-    ~RunningFrameGuard() { t_running = saved; }
-};
-
 void ResumeCoroutine(std::coroutine_handle<> coroutine) {
-    RunningFrameGuard guard;
+    Engine::ScopeExit restore([saved = t_running] { t_running = saved; });
     while (coroutine) {
         t_running = coroutine.address();
         coroutine.resume();

@@ -3,7 +3,7 @@
 // {"music_enabled":true,"sound_enabled":true,"music_volume":1.0,"sound_volume":1.0}
 #include <string_view>
 
-#include "engine/json/json.h"
+#include "engine/json/json_fwd.h"
 
 namespace Ovra {
 

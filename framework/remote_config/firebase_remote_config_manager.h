@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/json/json.h"
+#include "engine/json/json_fwd.h"
 #include "framework/data_manager.h"
 #include "framework/remote_config/firebase_remote_config_impl.h"
 #include "framework/remote_config_manager.h"

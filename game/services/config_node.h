@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/json/json.h"
+#include "engine/json/json_fwd.h"
 
 namespace Ruskel {
 

@@ -13,7 +13,7 @@
 #include "game/services/skin_manager.h"
 #include "game/services/store_manager.h"
 #include "game/services/time_manager.h"
-#include "game/world/math_utils.h"
+#include "game/common/math_utils.h"
 
 namespace Ruskel {
 

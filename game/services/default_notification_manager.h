@@ -11,7 +11,7 @@
 #include "game/services/notification_config.h"
 #include "game/services/notification_data.h"
 #include "game/services/notification_manager.h"
-#include "game/world/math_utils.h"
+#include "game/common/math_utils.h"
 
 namespace Ruskel {
 

@@ -143,7 +143,8 @@ bool DefaultStoreManager::Purchase(std::string_view itemId) {
         });
         return false;
     }
-    for (const auto& [balanceId, amount] : costs) Change(balanceId, -amount);
+    // A cost saturated at the lowest value is a refund as large as can be: negating it would overflow.
+    for (const auto& [balanceId, amount] : costs) Change(balanceId, amount == kMin64 ? kMax64 : -amount);
     for (const auto& [balanceId, amount] : gains) Change(balanceId, amount);
     Raise([id](const StoreObserver& observer) {
         if (observer.OnItemPurchaseSucceeded) observer.OnItemPurchaseSucceeded(id);

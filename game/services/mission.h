@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/json/json.h"
+#include "engine/json/json_fwd.h"
 #include "game/services/reward_item.h"
 
 namespace Ruskel {

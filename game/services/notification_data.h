@@ -4,7 +4,7 @@
 #include <map>
 #include <string_view>
 
-#include "engine/json/json.h"
+#include "engine/json/json_fwd.h"
 #include "game/services/notify_type.h"
 
 namespace Ruskel {

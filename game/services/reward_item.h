@@ -3,7 +3,7 @@
 // Stored and configured as {"name":"coin","count":100}.
 #include <string>
 
-#include "engine/json/json.h"
+#include "engine/json/json_fwd.h"
 
 namespace Ruskel {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "game/services/audio_ids.h"
+#include "game/common/audio_ids.h"
 
 namespace Ruskel {
 namespace {

@@ -36,7 +36,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "framework/observer_handle.h"
-#include "framework/service_locator.h"
 #include "game/world/grid/tile_map.h"
 #include "game/world/input/keyboard_input_detector.h"
 #include "game/world/input/touch_input_detector.h"
@@ -160,11 +159,6 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
     return text.str();
 }
 
-void ProvideServices() {
-    Ovra::ServiceLocator::Provide<Ovra::IAudioManager>(std::make_shared<Replay::RecordingAudioManager>());
-    Ovra::ServiceLocator::Provide<IBoosterManager>(std::make_shared<Replay::FixedBoosterManager>(3.0, 0.0));
-    Ovra::ServiceLocator::Provide<ISkinManager>(std::make_shared<Replay::FixedSkinManager>(Skin::Rabbit));
-}
 
 int RunHeadless(const std::filesystem::path& file, const Arguments& args) {
     std::vector<Replay::Swipe> swipes;
@@ -222,7 +216,7 @@ int RunWindow(const std::filesystem::path& file, const Arguments& args) {
     }
     Engine::Input::InstallFrameHook(runtime);
     Engine::Physics2D::ResetSettings();
-    ProvideServices();
+    const Replay::ScopedReplayServices services(3.0, 0.0, Skin::Rabbit);
 
     Engine::Object* cameraObject = Engine::Object::Create("Main Camera");
     Engine::Camera& camera = cameraObject->AddComponent<Engine::Camera>();

@@ -2,7 +2,7 @@
 
 #include "engine/core/prefabs.h"
 #include "engine/ui/ui_builder.h"
-#include "game/services/audio_ids.h"
+#include "game/common/audio_ids.h"
 #include "game/ui/framework/dialog_background.h"
 #include "game/ui/framework/dialog_base.h"
 #include "game/ui/framework/dialog_fade_background.h"

@@ -4,7 +4,7 @@
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_image.h"
-#include "game/services/audio_ids.h"
+#include "game/common/audio_ids.h"
 #include "game/ui/framework/dialog.h"
 #include "game/ui/framework/service_lookup.h"
 

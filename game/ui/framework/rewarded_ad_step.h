@@ -2,7 +2,7 @@
 // The rewarded-ad step behind every "watch an ad for ..." button: block the screen, await a rewarded
 // ad, remove the blocker, then grant the reward or show the answer's message in an InfoDialog.
 //
-//   Ovra::Utils::NoAwait(RewardedAdStep::Run(canvas, *this, [self] { ... grant ... }));
+//   Ovra::Utils::NoAwait([&] { return RewardedAdStep::Run(*canvas, *this, [self] { ... grant ... }); });
 //
 // The blocker is removed on every path: success, failure, a faulted ad request (then the player sees
 // "Failed to watch ad") and a flow torn down while it waits (the ad's task abandoned). The step holds

@@ -3,7 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_builder.h"
-#include "game/services/audio_ids.h"
+#include "game/common/audio_ids.h"
 #include "game/services/click_event.h"
 #include "game/ui/framework/service_lookup.h"
 

@@ -4,11 +4,11 @@
 
 #include "engine/ui/ui_builder.h"
 #include "framework/audio/audio_manager.h"
-#include "game/services/audio_ids.h"
+#include "game/common/audio_ids.h"
 #include "game/services/energy_manager.h"
 #include "game/ui/framework/service_lookup.h"
 #include "game/ui/style/ui_style.h"
-#include "game/world/time_utils.h"
+#include "game/common/time_utils.h"
 
 namespace Ruskel {
 

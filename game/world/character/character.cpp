@@ -14,9 +14,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "framework/audio/audio_manager.h"
-#include "framework/service_locator.h"
-#include "game/services/booster_manager.h"
-#include "game/services/skin_manager.h"
 #include "game/world/character/character_carrier.h"
 #include "game/world/effects/effect_kinds.h"
 #include "game/world/entity/entity_manager.h"
@@ -52,10 +49,8 @@ void Character::Awake() {
     Engine::Object& object = GetObject();
     body_ = object.GetComponent<Engine::Rigidbody2D>();
     collider_ = object.GetComponent<Engine::Collider2D>();
-    updater_ = object.GetComponent<Updater>();
-    if (!updater_) updater_ = &object.AddComponent<Updater>();
-    scheduler_ = object.GetComponent<Scheduler>();
-    if (!scheduler_) scheduler_ = &object.AddComponent<Scheduler>();
+    updater_ = &object.GetOrAddComponent<Updater>();
+    scheduler_ = &object.GetOrAddComponent<Scheduler>();
     if (Engine::Object* render = object.FindChild("Render")) {
         renderLayer_ = &render->GetTransform();
         bodyRenderer_ = render->GetComponent<Engine::SpriteRenderer>();
@@ -84,18 +79,7 @@ void Character::OnEnd() {
     HideMotionEffects();
 }
 
-void Character::ResolveServices() {
-    if (servicesResolved_) return;
-    audioManager_ = Ovra::ServiceLocator::Resolve<Ovra::IAudioManager>();
-    boosterManager_ = Ovra::ServiceLocator::Resolve<IBoosterManager>();
-    skinManager_ = Ovra::ServiceLocator::Resolve<ISkinManager>();
-    servicesResolved_ = true;
-}
-
-void Character::PlaySound(Audio id) {
-    ResolveServices();
-    audioManager_->PlaySound(id);
-}
+void Character::PlaySound(Audio id) { services_.PlaySound(id); }
 
 bool Character::IsStopped() const {
     if (!body_) return true;
@@ -173,10 +157,7 @@ void Character::SetShieldVisible(bool visible) {
 
 void Character::EnableShield() {
     if (isShieldEnabled_) return;
-    ResolveServices();
-    const double boosterTime = boosterManager_->GetInfo(Booster::ShieldTime)->Value();
-    const double skinBonus = skinManager_->GetInfo(skinManager_->CurrentSkin())->GetBoosterValue(Booster::ShieldTime);
-    const float duration = static_cast<float>(boosterTime + skinBonus);
+    const float duration = static_cast<float>(services_.BoostedValue(Booster::ShieldTime));
     isShieldEnabled_ = true;
     SetShieldVisible(true);
     scheduler_->ScheduleOnce(kShieldKey, duration, [this] { EndShield(Audio::ProtectEnd); });
@@ -198,7 +179,6 @@ void Character::EndShield(Audio sound) {
 bool Character::IsConnected() const { return isConnected_; }
 
 void Character::Connect(Entity& entity) {
-    ResolveServices();
     Disconnect();
     if (!body_) return;
     HideMotionEffects();

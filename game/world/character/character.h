@@ -23,10 +23,11 @@
 #include "engine/core/ref.h"
 #include "engine/physics/contact_receiver_2d.h"
 #include "engine/render/sprite.h"
-#include "game/services/audio_ids.h"
+#include "game/common/audio_ids.h"
 #include "game/world/character/snapping.h"
 #include "game/world/entity/entity.h"
-#include "game/world/move_direction.h"
+#include "game/world/world_services.h"
+#include "game/common/move_direction.h"
 
 namespace Engine {
 class Collider2D;
@@ -38,15 +39,9 @@ class TrailRenderer;
 class Transform;
 }  // namespace Engine
 
-namespace Ovra {
-struct IAudioManager;
-}
-
 namespace Ruskel {
 
 class ICharacterCarrier;
-struct IBoosterManager;
-struct ISkinManager;
 class Scheduler;
 class Updater;
 
@@ -137,7 +132,6 @@ protected:
     void Awake() override;
 
 private:
-    void ResolveServices();
     void PlaySound(Audio id);
     void SetRenderAngle(float degrees);
     void ShowIcon();
@@ -165,11 +159,7 @@ private:
     Engine::ParticleSystem* ghost_ = nullptr;
     Engine::Object* shieldObject_ = nullptr;
 
-    // Services, resolved once on first need.
-    bool servicesResolved_ = false;
-    std::shared_ptr<Ovra::IAudioManager> audioManager_;
-    std::shared_ptr<IBoosterManager> boosterManager_;
-    std::shared_ptr<ISkinManager> skinManager_;
+    WorldServices services_;
 
     int iconIndex_ = 0;
     bool isBlocked_ = false;

@@ -9,8 +9,7 @@ void Effect::Awake() {
     Engine::Object& object = GetObject();
     for (Engine::ParticleSystem* system : object.GetComponentsInChildren<Engine::ParticleSystem>(true))
         particleSystems_.emplace_back(system);
-    Updater* updater = object.GetComponent<Updater>();
-    if (!updater) updater = &object.AddComponent<Updater>();
+    Updater* updater = &object.GetOrAddComponent<Updater>();
     updater->OnBegin([this] { OnBegin(); }).OnUpdate([this](float) { OnUpdate(); });
 }
 

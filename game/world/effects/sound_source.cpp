@@ -1,12 +1,12 @@
 #include "game/world/effects/sound_source.h"
 
 #include "framework/audio/audio_manager.h"
-#include "framework/service_locator.h"
+#include "game/world/world_services.h"
 
 namespace Ruskel {
 
 Ovra::IAudioManager& SoundSource::Get() {
-    if (!audio_) audio_ = Ovra::ServiceLocator::Resolve<Ovra::IAudioManager>();
+    if (!audio_) audio_ = WorldServices().SharedAudio();
     return *audio_;
 }
 

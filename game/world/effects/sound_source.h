@@ -4,7 +4,7 @@
 // they do. Main thread only.
 #include <memory>
 
-#include "game/services/audio_ids.h"
+#include "game/common/audio_ids.h"
 
 namespace Ovra {
 struct IAudioManager;

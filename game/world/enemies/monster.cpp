@@ -2,9 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/physics/collider_2d.h"
-#include "framework/audio/audio_manager.h"
-#include "framework/service_locator.h"
-#include "game/services/audio_ids.h"
+#include "game/common/audio_ids.h"
 #include "game/world/character/character.h"
 #include "game/world/effects/effect_kinds.h"
 #include "game/world/effects/effect_utils.h"
@@ -23,14 +21,11 @@ Monster::~Monster() = default;
 
 void Monster::Awake() {
     Engine::Object& object = GetObject();
-    patroller_ = object.GetComponent<Patroller>();
-    if (!patroller_) patroller_ = &object.AddComponent<Patroller>();
+    patroller_ = &object.GetOrAddComponent<Patroller>();
     patroller_->SetObstacleIgnoredLayers(1 << PhysicsLayers::Character);
-    Rollbacker* rollbacker = object.GetComponent<Rollbacker>();
-    if (!rollbacker) rollbacker = &object.AddComponent<Rollbacker>();
+    Rollbacker* rollbacker = &object.GetOrAddComponent<Rollbacker>();
     rollbacker->OnRollback([] {});
-    Updater* updater = object.GetComponent<Updater>();
-    if (!updater) updater = &object.AddComponent<Updater>();
+    Updater* updater = &object.GetOrAddComponent<Updater>();
     updater->OnBegin([this] { OnBegin(); });
 }
 
@@ -43,8 +38,7 @@ void Monster::OnBegin() {
 }
 
 void Monster::PlayDieSound() {
-    if (!audioManager_) audioManager_ = Ovra::ServiceLocator::Resolve<Ovra::IAudioManager>();
-    audioManager_->PlaySound(Audio::MonsterDie);
+    services_.PlaySound(Audio::MonsterDie);
 }
 
 void Monster::OnTriggerEnter2D(Engine::Collider2D& other) {

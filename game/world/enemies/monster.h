@@ -14,10 +14,7 @@
 
 #include "engine/physics/contact_receiver_2d.h"
 #include "game/world/entity/entity.h"
-
-namespace Ovra {
-struct IAudioManager;
-}
+#include "game/world/world_services.h"
 
 namespace Ruskel {
 
@@ -41,7 +38,7 @@ private:
     void PlayDieSound();
 
     Patroller* patroller_ = nullptr;
-    std::shared_ptr<Ovra::IAudioManager> audioManager_;
+    WorldServices services_;
 };
 
 }  // namespace Ruskel

@@ -28,10 +28,8 @@ void Patroller::Awake() {
     Engine::Object& object = GetObject();
     body_ = object.GetComponent<Engine::Rigidbody2D>();
     collider_ = object.GetComponent<Engine::Collider2D>();
-    Updater* updater = object.GetComponent<Updater>();
-    if (!updater) updater = &object.AddComponent<Updater>();
-    scheduler_ = object.GetComponent<Scheduler>();
-    if (!scheduler_) scheduler_ = &object.AddComponent<Scheduler>();
+    Updater* updater = &object.GetOrAddComponent<Updater>();
+    scheduler_ = &object.GetOrAddComponent<Scheduler>();
     templateDirection_ = direction_;
     updater->OnBegin([this] {
         direction_ = templateDirection_;

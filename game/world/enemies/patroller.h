@@ -20,7 +20,7 @@
 #include "engine/physics/raycast_hit_2d.h"
 #include "framework/observer_manager.h"
 #include "game/world/entity/entity_component.h"
-#include "game/world/move_direction.h"
+#include "game/common/move_direction.h"
 
 namespace Engine {
 class Collider2D;

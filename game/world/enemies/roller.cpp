@@ -10,8 +10,6 @@
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
-#include "framework/audio/audio_manager.h"
-#include "framework/service_locator.h"
 #include "game/world/character/character.h"
 #include "game/world/effects/effect_kinds.h"
 #include "game/world/effects/effect_utils.h"
@@ -53,8 +51,7 @@ void Roller::Awake() {
         size_ = collider_->Bounds().Size().x;
         if (size_ <= 0) size_ = ShapeWidth(*collider_);
     }
-    Updater* updater = object.GetComponent<Updater>();
-    if (!updater) updater = &object.AddComponent<Updater>();
+    Updater* updater = &object.GetOrAddComponent<Updater>();
     updater->OnBegin([this] { OnBegin(); }).OnUpdate([this](float delta) { Step(delta); });
 }
 
@@ -70,8 +67,7 @@ void Roller::OnBegin() {
 }
 
 void Roller::PlaySound(Audio id) {
-    if (!audioManager_) audioManager_ = Ovra::ServiceLocator::Resolve<Ovra::IAudioManager>();
-    audioManager_->PlaySound(id);
+    services_.PlaySound(id);
 }
 
 int Roller::Cast(MoveDirection direction, float distance) {

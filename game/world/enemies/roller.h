@@ -23,19 +23,16 @@
 
 #include "engine/physics/contact_receiver_2d.h"
 #include "engine/physics/raycast_hit_2d.h"
-#include "game/services/audio_ids.h"
+#include "game/common/audio_ids.h"
 #include "game/world/entity/entity.h"
-#include "game/world/move_direction.h"
+#include "game/world/world_services.h"
+#include "game/common/move_direction.h"
 
 namespace Engine {
 class Collider2D;
 class Rigidbody2D;
 class Transform;
 }  // namespace Engine
-
-namespace Ovra {
-struct IAudioManager;
-}
 
 namespace Ruskel {
 
@@ -86,7 +83,7 @@ private:
     Engine::Rigidbody2D* body_ = nullptr;
     Engine::Collider2D* collider_ = nullptr;
     Engine::Transform* renderLayer_ = nullptr;
-    std::shared_ptr<Ovra::IAudioManager> audioManager_;
+    WorldServices services_;
     float size_ = 0;
 
     bool detected_ = false;

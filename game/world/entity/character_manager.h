@@ -7,7 +7,7 @@
 // character layer); without one they are the values remembered last, so a new character is placed where
 // the last one was seen.
 #include "engine/core/math.h"
-#include "game/world/move_direction.h"
+#include "game/common/move_direction.h"
 
 namespace Ruskel {
 

@@ -8,7 +8,7 @@
 #include "engine/physics/physics_world_2d.h"
 #include "game/world/entity/activity.h"
 #include "game/world/entity/rollbacker.h"
-#include "game/world/entity/scope_exit.h"
+#include "engine/util/scope_exit.h"
 #include "game/world/entity/type_name_cache.h"
 #include "game/world/entity/updater.h"
 #include "game/world/pool/pool_manager.h"
@@ -81,7 +81,7 @@ void DefaultEntityManager::ApplyPendingCommands() {
         const Command command = entityCommands_.front();
         entityCommands_.pop_front();
         ++entityLocker_;
-        ScopeExit unlock([this] { --entityLocker_; });
+        Engine::ScopeExit unlock([this] { --entityLocker_; });
         Apply(command);
     }
 }
@@ -160,7 +160,7 @@ bool DefaultEntityManager::RegisterInstantly(Entity& entity) {
     }
     {
         // The entity joins Entities() also when a begin callback fails, so that its lists stay consistent.
-        ScopeExit enlist([&] {
+        Engine::ScopeExit enlist([&] {
             cache.EntityTree[0] = static_cast<int>(entities_.size());
             entities_.push_back(&entity);
         });
@@ -190,7 +190,7 @@ bool DefaultEntityManager::UnregisterInstantly(Entity& entity) {
     Updater* updater = entity.GetComponent<Updater>();
     {
         // The end callbacks run while the entity is still in its lists; it leaves them also when one fails.
-        ScopeExit delist([&] {
+        Engine::ScopeExit delist([&] {
             RemoveComponent(entity.GetObject(), *rollbackers_, cache);
             RemoveComponent(entity.GetObject(), *updaters_, cache);
             RemoveFromClassLists(entity, cache);
@@ -226,7 +226,7 @@ void DefaultEntityManager::Step(float delta) {
     for (std::size_t i = 0; i < count; ++i) {
         {
             ++entityLocker_;
-            ScopeExit unlock([this] { --entityLocker_; });
+            Engine::ScopeExit unlock([this] { --entityLocker_; });
             activities_[i]->ProcessUpdate(delta);
         }
         ApplyPendingCommands();

@@ -34,6 +34,7 @@
 #include "engine/core/component.h"
 #include "framework/observer_manager.h"
 #include "game/world/entity/entity_manager.h"
+#include "game/world/fixed_step.h"
 
 namespace Engine {
 class PhysicsWorld2D;
@@ -46,7 +47,7 @@ class Updater;
 
 class DefaultEntityManager : public Ovra::ObserverManager<EntityObserver>, public virtual IEntityManager {
 public:
-    static constexpr float kFixedStep = 0.016666668f;
+    static constexpr float kFixedStep = Ruskel::kFixedStep;
     static constexpr float kMinStep = 0.001f;
 
     class IndexCache;

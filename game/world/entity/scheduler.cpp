@@ -7,7 +7,7 @@
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "engine/log/log.h"
-#include "game/world/entity/scope_exit.h"
+#include "engine/util/scope_exit.h"
 #include "game/world/entity/updater.h"
 
 namespace Ruskel {
@@ -105,7 +105,7 @@ void Scheduler::Tick(float delta) {
     isProcessing_ = true;
     // Also when an action throws: the tick ends, drops what expired and was unscheduled, and the
     // scheduler takes new timers again.
-    ScopeExit finish([this] {
+    Engine::ScopeExit finish([this] {
         isProcessing_ = false;
         for (auto it : expiredEntries_) entries_.erase(it);
         expiredEntries_.clear();

@@ -7,7 +7,7 @@
 // dropped) the subclass sets off its entities, and when the level has any, one sound plays.
 #include <memory>
 
-#include "game/services/audio_ids.h"
+#include "game/common/audio_ids.h"
 #include "game/world/effects/sound_source.h"
 #include "game/world/entity/activity.h"
 #include "game/world/entity/entity_manager.h"

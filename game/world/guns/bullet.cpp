@@ -41,8 +41,7 @@ void Bullet::SetSourceGun(Gun* gun) { sourceGun_ = gun; }
 void Bullet::Awake() {
     Engine::Object& object = GetObject();
     body_ = object.GetComponent<Engine::Rigidbody2D>();
-    Updater* updater = object.GetComponent<Updater>();
-    if (!updater) updater = &object.AddComponent<Updater>();
+    Updater* updater = &object.GetOrAddComponent<Updater>();
     updater->OnBegin([this] { OnBegin(); }).OnUpdate([this](float delta) { OnUpdate(delta); });
 }
 

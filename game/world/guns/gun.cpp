@@ -14,10 +14,8 @@ namespace Ruskel {
 
 void Gun::Awake() {
     Engine::Object& object = GetObject();
-    Updater* updater = object.GetComponent<Updater>();
-    if (!updater) updater = &object.AddComponent<Updater>();
-    Rollbacker* rollbacker = object.GetComponent<Rollbacker>();
-    if (!rollbacker) rollbacker = &object.AddComponent<Rollbacker>();
+    Updater* updater = &object.GetOrAddComponent<Updater>();
+    Rollbacker* rollbacker = &object.GetOrAddComponent<Rollbacker>();
     rollbacker->OnRollback([this] { Deactivate(); });
     updater
         ->OnBegin([this] {

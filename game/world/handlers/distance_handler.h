@@ -8,7 +8,7 @@
 
 #include "game/world/grid/parse_utils.h"
 #include "game/world/handlers/tile_handler.h"
-#include "game/world/move_direction.h"
+#include "game/common/move_direction.h"
 
 namespace Ruskel {
 

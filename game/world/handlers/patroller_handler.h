@@ -2,7 +2,7 @@
 // PatrollerHandler: runs its inner handler, then turns every entity it made back to angle 0 and starts
 // its Patroller in the default direction (Up unless set) turned by the tile's angle.
 #include "game/world/handlers/tile_handler.h"
-#include "game/world/move_direction.h"
+#include "game/common/move_direction.h"
 
 namespace Ruskel {
 

@@ -24,7 +24,7 @@
 #include "game/world/grid/tile_type.h"
 #include "game/world/handlers/random_handler.h"
 #include "game/world/handlers/tile_handler.h"
-#include "game/world/move_direction.h"
+#include "game/common/move_direction.h"
 
 namespace Ruskel {
 

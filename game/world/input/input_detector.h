@@ -2,7 +2,7 @@
 // IInputDetector: the source of the player's moves; at most one direction per fixed step.
 #include <optional>
 
-#include "game/world/move_direction.h"
+#include "game/common/move_direction.h"
 
 namespace Ruskel {
 

@@ -10,12 +10,7 @@
 #include "engine/core/transform.h"
 #include "engine/log/log.h"
 #include "framework/audio/audio_manager.h"
-#include "framework/service_locator.h"
-#include "game/services/audio_ids.h"
-#include "game/services/booster_info.h"
-#include "game/services/booster_manager.h"
-#include "game/services/skin_info.h"
-#include "game/services/skin_manager.h"
+#include "game/common/audio_ids.h"
 #include "game/world/character/character.h"
 #include "game/world/character/character_activity.h"
 #include "game/world/character/default_character_manager.h"
@@ -27,7 +22,7 @@
 #include "game/world/input/default_controller.h"
 #include "game/world/input/touch_input_detector.h"
 #include "game/world/level/level_file.h"
-#include "game/world/move_direction.h"
+#include "game/common/move_direction.h"
 #include "game/world/parsers/map_parser.h"
 #include "game/world/pickups/dot.h"
 #include "game/world/pool/default_pool_manager.h"
@@ -54,9 +49,10 @@ void LevelView::Awake() { Initialize(); }
 
 void LevelView::Initialize() {
     if (initialized_) return;
-    audioManager_ = Ovra::ServiceLocator::Resolve<Ovra::IAudioManager>();
-    boosterManager_ = Ovra::ServiceLocator::Resolve<IBoosterManager>();
-    skinManager_ = Ovra::ServiceLocator::Resolve<ISkinManager>();
+    // Resolved here so that a missing service fails the level's creation, not its first coin.
+    services_.Audio();
+    services_.Boosters();
+    services_.Skins();
 
     Engine::CameraRig* rig = setup_.cameraRig ? setup_.cameraRig : Engine::SceneManager::FindObjectOfType<Engine::CameraRig>();
     if (rig) camera_ = std::make_shared<CameraAdaptor>(*rig);
@@ -78,9 +74,9 @@ void LevelView::Initialize() {
     entityManager_->SetCharacterManager(characterManager_.get());
 
     entityManager_->AddActivity(std::make_shared<CharacterActivity>(*entityManager_, controller_, camera_));
-    entityManager_->AddActivity(std::make_shared<BalloonActivity>(*entityManager_, audioManager_));
-    entityManager_->AddActivity(std::make_shared<GunActivity>(*entityManager_, audioManager_));
-    entityManager_->AddActivity(std::make_shared<RotateActivity>(*entityManager_, audioManager_));
+    entityManager_->AddActivity(std::make_shared<BalloonActivity>(*entityManager_, services_.SharedAudio()));
+    entityManager_->AddActivity(std::make_shared<GunActivity>(*entityManager_, services_.SharedAudio()));
+    entityManager_->AddActivity(std::make_shared<RotateActivity>(*entityManager_, services_.SharedAudio()));
     entityManager_->AddActivity(std::make_shared<UpdateActivity>(*entityManager_));
 
     handle_.Bind<EntityObserver>(*entityManager_)
@@ -174,9 +170,7 @@ void LevelView::KillAllEntities() {
 
 float LevelView::CoinSpawnRate() const {
     if (setup_.configManager->OverrideCoinSpawnRate()) return setup_.configManager->CoinSpawnRate();
-    const double booster = boosterManager_->GetInfo(Booster::CoinAddicted)->Value();
-    const double skinBonus = skinManager_->GetInfo(skinManager_->CurrentSkin())->GetBoosterValue(Booster::CoinAddicted);
-    return static_cast<float>(booster + skinBonus);
+    return static_cast<float>(services_.BoostedValue(Booster::CoinAddicted));
 }
 
 void LevelView::ResetLevel() {
@@ -197,7 +191,7 @@ void LevelView::ResetLevel() {
         characterManager_->SetPosition(start.LocalPosition());
         characterManager_->SetDirection(MoveDirectionUtils::FromAngle(start.LocalRotationZ() - 90.0f));
         if (Character* character = characterManager_->GetCharacter())
-            character->SetIconIndex(static_cast<int>(skinManager_->CurrentSkin()));
+            character->SetIconIndex(static_cast<int>(services_.CurrentSkin()));
     } else {
         stateManager_->ResetState();
     }
@@ -284,7 +278,7 @@ void LevelView::Raise(std::function<void()> LevelObserver::*event) {
 }
 
 void LevelView::PlaySound(Audio id) {
-    if (audioManager_) audioManager_->PlaySound(id);
+    if (initialized_) services_.PlaySound(id);
 }
 
 }  // namespace Ruskel

@@ -33,9 +33,10 @@
 #include "engine/core/ref.h"
 #include "framework/observer_handle.h"
 #include "framework/observer_manager.h"
-#include "game/services/audio_ids.h"
+#include "game/common/audio_ids.h"
 #include "game/world/handlers/random_handler.h"
 #include "game/world/level/level_observer.h"
+#include "game/world/world_services.h"
 
 namespace Engine {
 class CameraRig;
@@ -60,8 +61,6 @@ class IController;
 class IEntityCreator;
 class IEntityManager;
 class IInputDetector;
-struct IBoosterManager;
-struct ISkinManager;
 
 class LevelView : public Engine::Component {
 public:
@@ -155,9 +154,7 @@ private:
     Ovra::ObserverManager<LevelObserver> observers_;
 
     bool initialized_ = false;
-    std::shared_ptr<Ovra::IAudioManager> audioManager_;
-    std::shared_ptr<IBoosterManager> boosterManager_;
-    std::shared_ptr<ISkinManager> skinManager_;
+    WorldServices services_;
     Ovra::ObserverHandle handle_;
 
     std::shared_ptr<CameraAdaptor> camera_;

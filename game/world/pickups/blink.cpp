@@ -21,8 +21,7 @@ void Blink::Awake() {
     collider_ = object.GetComponentInChildren<Engine::Collider2D>(true);
     opened_ = object.FindChild("Opened");
     closed_ = object.FindChild("Closed");
-    Updater* updater = object.GetComponent<Updater>();
-    if (!updater) updater = &object.AddComponent<Updater>();
+    Updater* updater = &object.GetOrAddComponent<Updater>();
     updater->OnBegin([this] { OnBegin(); }).OnUpdate([this](float delta) { OnUpdate(delta); });
 }
 

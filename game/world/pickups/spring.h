@@ -14,7 +14,7 @@
 
 #include "engine/physics/contact_receiver_2d.h"
 #include "game/world/entity/entity.h"
-#include "game/world/move_direction.h"
+#include "game/common/move_direction.h"
 
 namespace Engine {
 class Rigidbody2D;

@@ -16,11 +16,9 @@ namespace Ruskel {
 void Teleporter::Awake() {
     Engine::Object& object = GetObject();
     body_ = object.GetComponent<Engine::Rigidbody2D>();
-    Updater* updater = object.GetComponent<Updater>();
-    if (!updater) updater = &object.AddComponent<Updater>();
+    Updater* updater = &object.GetOrAddComponent<Updater>();
     updater->OnBegin([this] { OnBegin(); });
-    Rollbacker* rollbacker = object.GetComponent<Rollbacker>();
-    if (!rollbacker) rollbacker = &object.AddComponent<Rollbacker>();
+    Rollbacker* rollbacker = &object.GetOrAddComponent<Rollbacker>();
     rollbacker->OnRollback([this] { OnRollback(); });
 }
 

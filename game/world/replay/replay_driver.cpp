@@ -14,8 +14,8 @@
 #include "engine/physics/physics_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/tasks/clock.h"
+#include "engine/util/scope_exit.h"
 #include "framework/observer_handle.h"
-#include "framework/service_locator.h"
 #include "game/world/character/character.h"
 #include "game/world/character/default_character_manager.h"
 #include "game/world/entity/activity.h"
@@ -166,16 +166,11 @@ ReplayResult ReplayLevel(std::string_view name, std::string_view levelText, std:
     Engine::Runtime runtime(Engine::RuntimeOptions{.headless = true, .clock = &clock, .maxFrameSeconds = 1.0f, .targetFrameRate = 0});
     Engine::Physics2D::ResetSettings();
 
-    auto audio = std::make_shared<RecordingAudioManager>();
-    Ovra::ServiceLocator::Provide<Ovra::IAudioManager>(audio);
-    Ovra::ServiceLocator::Provide<IBoosterManager>(std::make_shared<FixedBoosterManager>(options.shieldTime, options.coinAddicted));
-    Ovra::ServiceLocator::Provide<ISkinManager>(std::make_shared<FixedSkinManager>(options.skin));
+    // Removed again when the replay ends, so a later run or test does not find them.
+    const ScopedReplayServices services(options.shieldTime, options.coinAddicted, options.skin);
     int step = 0;
-    audio->SetListener([&result, &step](Audio sound) { result.sounds.push_back(LoggedSound{step, sound}); });
-    struct ListenerReset {
-        RecordingAudioManager& audio;
-        ~ListenerReset() { audio.SetListener({}); }
-    } listenerReset{*audio};
+    services.Audio().SetListener([&result, &step](Audio sound) { result.sounds.push_back(LoggedSound{step, sound}); });
+    Engine::ScopeExit listenerReset([&services] { services.Audio().SetListener({}); });
 
     auto feeder = std::make_shared<SwipeFeeder>(swipes, result.swipes);
     LevelStage stage(LevelStage::Options{.tuning = options.tuning, .inputDetector = feeder, .cameraRig = nullptr,

@@ -31,7 +31,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/services/audio_ids.h"
+#include "game/common/audio_ids.h"
 #include "game/services/skin.h"
 #include "game/world/replay/swipe.h"
 #include "game/world/tuning/default_config_manager.h"

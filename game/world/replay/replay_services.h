@@ -11,7 +11,8 @@
 #include "engine/tasks/task.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/observer_manager.h"
-#include "game/services/audio_ids.h"
+#include "framework/scoped_service.h"
+#include "game/common/audio_ids.h"
 #include "game/services/booster_manager.h"
 #include "game/services/skin_manager.h"
 #include "game/world/handlers/random_handler.h"
@@ -76,6 +77,22 @@ public:
 
 private:
     Skin current_;
+};
+
+// Registers the three services above for its lifetime, then puts back what was registered before.
+class ScopedReplayServices {
+public:
+    ScopedReplayServices(double shieldTime, double coinAddicted, Skin skin)
+        : audio_(std::make_shared<RecordingAudioManager>()),
+          boosters_(std::make_shared<FixedBoosterManager>(shieldTime, coinAddicted)),
+          skins_(std::make_shared<FixedSkinManager>(skin)) {}
+
+    RecordingAudioManager& Audio() const { return static_cast<RecordingAudioManager&>(*audio_); }
+
+private:
+    Ovra::ScopedService<Ovra::IAudioManager> audio_;
+    Ovra::ScopedService<IBoosterManager> boosters_;
+    Ovra::ScopedService<ISkinManager> skins_;
 };
 
 }  // namespace Ruskel::Replay

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/world/move_direction.h"
+#include "game/common/move_direction.h"
 
 namespace Ruskel::Replay {
 

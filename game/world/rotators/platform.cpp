@@ -3,9 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/sprite_renderer.h"
-#include "framework/audio/audio_manager.h"
-#include "framework/service_locator.h"
-#include "game/services/audio_ids.h"
+#include "game/common/audio_ids.h"
 #include "game/world/enemies/patroller.h"
 #include "game/world/entity/config_manager.h"
 #include "game/world/entity/entity_manager.h"
@@ -17,15 +15,13 @@ Platform::~Platform() = default;
 
 void Platform::Awake() {
     Engine::Object& object = GetObject();
-    patroller_ = object.GetComponent<Patroller>();
-    if (!patroller_) patroller_ = &object.AddComponent<Patroller>();
+    patroller_ = &object.GetOrAddComponent<Patroller>();
     collider_ = object.GetComponent<Engine::BoxCollider2D>();
     if (Engine::Object* render = object.FindChild("Render")) renderer_ = render->GetComponent<Engine::SpriteRenderer>();
     lowerBound_ = {};
     upperBound_ = {};
     UpdateSize();
-    Updater* updater = object.GetComponent<Updater>();
-    if (!updater) updater = &object.AddComponent<Updater>();
+    Updater* updater = &object.GetOrAddComponent<Updater>();
     updater->OnBegin([this] { OnBegin(); }).OnEnd([this] { handle_.Clear(); });
 }
 
@@ -43,8 +39,7 @@ void Platform::OnBegin() {
 }
 
 void Platform::PlaySound() {
-    if (!audioManager_) audioManager_ = Ovra::ServiceLocator::Resolve<Ovra::IAudioManager>();
-    audioManager_->PlaySound(Audio::Platform);
+    services_.PlaySound(Audio::Platform);
 }
 
 void Platform::SetLowerBound(Vec2Int bound) {

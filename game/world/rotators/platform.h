@@ -14,16 +14,13 @@
 
 #include "framework/observer_handle.h"
 #include "game/world/entity/entity.h"
-#include "game/world/vec2_int.h"
+#include "game/world/world_services.h"
+#include "game/common/vec2_int.h"
 
 namespace Engine {
 class BoxCollider2D;
 class SpriteRenderer;
 }  // namespace Engine
-
-namespace Ovra {
-struct IAudioManager;
-}
 
 namespace Ruskel {
 
@@ -60,7 +57,7 @@ private:
     Patroller* patroller_ = nullptr;
     Engine::BoxCollider2D* collider_ = nullptr;
     Engine::SpriteRenderer* renderer_ = nullptr;
-    std::shared_ptr<Ovra::IAudioManager> audioManager_;
+    WorldServices services_;
     Ovra::ObserverHandle handle_;
 };
 

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "framework/audio/audio_manager.h"
-#include "framework/service_locator.h"
-#include "game/services/audio_ids.h"
+#include "game/world/world_services.h"
+#include "game/common/audio_ids.h"
 #include "game/world/entity/config_manager.h"
 #include "game/world/entity/entity_manager.h"
 #include "game/world/entity/state_manager.h"
@@ -13,7 +13,7 @@
 namespace Ruskel {
 
 RotateActivity::RotateActivity(IEntityManager& manager)
-    : RotateActivity(manager, Ovra::ServiceLocator::Resolve<Ovra::IAudioManager>()) {}
+    : RotateActivity(manager, WorldServices().SharedAudio()) {}
 
 RotateActivity::RotateActivity(IEntityManager& manager, std::shared_ptr<Ovra::IAudioManager> audioManager)
     : manager_(manager), audioManager_(std::move(audioManager)) {}

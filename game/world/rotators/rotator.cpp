@@ -72,10 +72,8 @@ void Rotator::Awake() {
     Engine::Object& object = GetObject();
     body_ = object.GetComponent<Engine::Rigidbody2D>();
     if (!body_) body_ = &object.AddComponent<Engine::Rigidbody2D>(Engine::RigidbodyType2D::Kinematic);
-    Updater* updater = object.GetComponent<Updater>();
-    if (!updater) updater = &object.AddComponent<Updater>();
-    scheduler_ = object.GetComponent<Scheduler>();
-    if (!scheduler_) scheduler_ = &object.AddComponent<Scheduler>();
+    Updater* updater = &object.GetOrAddComponent<Updater>();
+    scheduler_ = &object.GetOrAddComponent<Scheduler>();
     clockwiseRenderer_ = object.FindChild("Clockwise");
     counterClockwiseRenderer_ = object.FindChild("CounterClockwise");
     ShowSense();

@@ -2,7 +2,7 @@
 // DashAction: the player's move. Asks the character in play to dash in a direction at CharacterSpeed.
 // nullptr when there is no character or it refuses; else the inverse, which puts the character back where
 // the dash began (z 0) and turns it back to the direction it had then.
-#include "game/world/move_direction.h"
+#include "game/common/move_direction.h"
 #include "game/world/state/action.h"
 
 namespace Ruskel {

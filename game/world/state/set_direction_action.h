@@ -1,7 +1,7 @@
 #pragma once
 // SetDirectionAction: turns the character in play to a direction. Nothing without a character (nullptr);
 // otherwise the answer is an EmptyAction.
-#include "game/world/move_direction.h"
+#include "game/common/move_direction.h"
 #include "game/world/state/action.h"
 
 namespace Ruskel {

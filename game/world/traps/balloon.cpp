@@ -22,12 +22,9 @@ void Balloon::Awake() {
     Engine::Object& object = GetObject();
     if (Engine::Object* flames = object.FindChild("Flames")) lethalCollider_ = flames->GetComponent<Engine::Collider2D>();
     for (Engine::Animator* animator : object.GetComponentsInChildren<Engine::Animator>(true)) flames_.emplace_back(animator);
-    Updater* updater = object.GetComponent<Updater>();
-    if (!updater) updater = &object.AddComponent<Updater>();
-    scheduler_ = object.GetComponent<Scheduler>();
-    if (!scheduler_) scheduler_ = &object.AddComponent<Scheduler>();
-    Rollbacker* rollbacker = object.GetComponent<Rollbacker>();
-    if (!rollbacker) rollbacker = &object.AddComponent<Rollbacker>();
+    Updater* updater = &object.GetOrAddComponent<Updater>();
+    scheduler_ = &object.GetOrAddComponent<Scheduler>();
+    Rollbacker* rollbacker = &object.GetOrAddComponent<Rollbacker>();
     rollbacker->OnRollback([this] { Deactivate(); });
     updater->OnBegin([this] { SetLethality(false); }).OnEnd([this] {
         if (isLethal_) Deactivate();

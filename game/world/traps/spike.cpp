@@ -13,8 +13,7 @@ void Spike::Awake() {
     Engine::Object& object = GetObject();
     tileMap_ = object.GetComponentInChildren<Engine::TileLayer>(true);
     runner_ = std::make_unique<Engine::TweenRunner>();
-    Updater* updater = object.GetComponent<Updater>();
-    if (!updater) updater = &object.AddComponent<Updater>();
+    Updater* updater = &object.GetOrAddComponent<Updater>();
     updater->OnBegin([this] { pulse_.Start(*runner_, *this, [this] { return tileMap_.Get(); }); })
         .OnEnd([this] { pulse_.Stop(); })
         .OnUpdate([this](float delta) { runner_->Update(delta); });

@@ -23,12 +23,9 @@ void SpikeTrap::Awake() {
         spikesCollider_ = spikes->GetComponent<Engine::Collider2D>();
     }
     runner_ = std::make_unique<Engine::TweenRunner>();
-    Updater* updater = object.GetComponent<Updater>();
-    if (!updater) updater = &object.AddComponent<Updater>();
-    scheduler_ = object.GetComponent<Scheduler>();
-    if (!scheduler_) scheduler_ = &object.AddComponent<Scheduler>();
-    Rollbacker* rollbacker = object.GetComponent<Rollbacker>();
-    if (!rollbacker) rollbacker = &object.AddComponent<Rollbacker>();
+    Updater* updater = &object.GetOrAddComponent<Updater>();
+    scheduler_ = &object.GetOrAddComponent<Scheduler>();
+    Rollbacker* rollbacker = &object.GetOrAddComponent<Rollbacker>();
     rollbacker->OnRollback([this] { Deactivate(); });
     updater->OnBegin([this] { OnBegin(); })
         .OnEnd([this] { OnEnd(); })

@@ -8,11 +8,9 @@ namespace Ruskel {
 
 void SpikeTrapBase::Awake() {
     Engine::Object& object = GetObject();
-    hasTile_ = object.GetComponent<HasTile>();
-    if (!hasTile_) hasTile_ = &object.AddComponent<HasTile>();
+    hasTile_ = &object.GetOrAddComponent<HasTile>();
     runner_ = std::make_unique<Engine::TweenRunner>();
-    Updater* updater = object.GetComponent<Updater>();
-    if (!updater) updater = &object.AddComponent<Updater>();
+    Updater* updater = &object.GetOrAddComponent<Updater>();
     updater->OnBegin([this] { pulse_.Start(*runner_, *this, [this] { return hasTile_->TileMap(); }); })
         .OnEnd([this] { pulse_.Stop(); })
         .OnUpdate([this](float delta) { runner_->Update(delta); });

@@ -11,8 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/json/json.h"
+#include "engine/json/json_fwd.h"
 #include "game/world/entity/config_manager.h"
+#include "game/world/fixed_step.h"
 
 namespace Ruskel {
 
@@ -21,7 +22,7 @@ public:
     // The resource path of the packaged tuning asset.
     static constexpr std::string_view kResourcePath = "Configs/level_tuning";
     // The world's fixed step, which the rotator rule counts in.
-    static constexpr float kFixedStep = 0.016666668f;
+    static constexpr float kFixedStep = Ruskel::kFixedStep;
 
     struct Values {
         float characterSpeed = 0;

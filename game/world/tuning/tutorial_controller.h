@@ -3,7 +3,7 @@
 // GetRequiredDirection() is accepted, and UpdateStep() runs before that move is tried.
 #include <functional>
 
-#include "game/world/move_direction.h"
+#include "game/common/move_direction.h"
 
 namespace Ruskel {
 

@@ -13,6 +13,7 @@
 #include "engine/core/resources.h"
 #include "engine/tasks/task.h"
 #include "engine/tasks/task_scheduler.h"
+#include "tests/support/temp_dir.h"
 
 namespace Engine::AudioTest {
 
@@ -20,22 +21,14 @@ namespace Engine::AudioTest {
 class TempAssetRoot {
 public:
     TempAssetRoot() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ruskel-audio-XXXXXX").string();
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back('\0');
-        root_ = mkdtemp(buffer.data());
-        std::filesystem::create_directories(root_ / "Audio");
-        Resources::SetRoot(root_);
+        std::filesystem::create_directories(root_.Path() / "Audio");
+        Resources::SetRoot(root_.Path());
     }
-    ~TempAssetRoot() {
-        Resources::SetRoot({});
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
-    const std::filesystem::path& Path() const { return root_; }
+    ~TempAssetRoot() { Resources::SetRoot({}); }
+    const std::filesystem::path& Path() const { return root_.Path(); }
 
 private:
-    std::filesystem::path root_;
+    Testing::TempDir root_;
 };
 
 // A 16-bit mono PCM WAV of a 440 Hz tone.

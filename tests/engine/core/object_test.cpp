@@ -97,6 +97,20 @@ public:
     Boss() : Cloneable(99) {}
 };
 
+TEST_F(ObjectTest, GetOrAddComponentAddsOnlyWhenThereIsNone) {
+    Object* object = Object::Create("object");
+    auto& circle = object->AddComponent<Circle>();
+    EXPECT_EQ(&object->GetOrAddComponent<Circle>(), &circle);
+    EXPECT_EQ(&object->GetOrAddComponent<Shape>(), &circle);  // a base class matches too
+    auto& square = object->GetOrAddComponent<Square>();
+    EXPECT_EQ(object->GetComponent<Square>(), &square);
+    EXPECT_EQ(&object->GetOrAddComponent<Square>(), &square);
+    EXPECT_EQ(object->ComponentCount(), 2u);
+    Object::Destroy(&square);
+    auto& replacement = object->GetOrAddComponent<Square>();  // a destroyed one no longer counts
+    EXPECT_NE(&replacement, &square);
+}
+
 TEST_F(ObjectTest, InstantiateCopiesTheTreeAndItsComponents) {
     Object* original = Object::Create("enemy");
     original->GetTransform().SetLocalPosition({1, 2, 3});

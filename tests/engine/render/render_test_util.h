@@ -15,6 +15,7 @@
 #include "engine/render/display.h"
 #include "engine/render/image.h"
 #include "engine/render/render_context.h"
+#include "tests/support/temp_dir.h"
 
 namespace Engine::Testing {
 
@@ -45,22 +46,7 @@ inline std::shared_ptr<Image> TwoColourImage(int w, int h, Color32 first, Color3
 }
 
 // A fresh folder under the system's temporary folder, removed with the object.
-class TempFolder {
-public:
-    TempFolder() {
-        std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() / ("ruskel-render-" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using TempFolder = Engine::Testing::TempDir;
 
 // Runtime + headless display of 100 x 100 pixels + a camera at the origin with orthographic size 5:
 // ten pixels per world unit, world (0, 0) at pixel (50, 50), world +y up the picture.

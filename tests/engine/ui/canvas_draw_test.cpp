@@ -92,6 +92,19 @@ TEST_F(CanvasDraw, NineSliceKeepsTheCorners) {
     EXPECT_TRUE(Near(h.PixelAt(534, 480), {255, 0, 0, 255}));
 }
 
+TEST_F(CanvasDraw, ATurnedImageTurnsAboutItsPivot) {
+    // Left half red, right half blue; turned a quarter counter-clockwise the red half is at the bottom.
+    auto picture = Image::Create(20, 20, {0, 0, 255, 255});
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 10; ++x) picture->SetPixel(x, y, {255, 0, 0, 255});
+    Object& canvas = Ui::CreateCanvas("Canvas");
+    Object& wheel = Ui::AddNode(canvas, "Wheel", {0.5f, 0.5f}, {400, 400});
+    Ui::AddImage(wheel, Sprite::FromImage(picture));
+    wheel.GetTransform().SetLocalRotationZ(90);
+    EXPECT_TRUE(Near(h.PixelAt(270, 530), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(h.PixelAt(270, 430), {0, 0, 255, 255}));
+}
+
 TEST_F(CanvasDraw, SteadyFramesLayOutAndRasteriseNothing) {
     Object& canvas = Ui::CreateCanvas("Canvas");
     for (int i = 0; i < 10; ++i)

@@ -7,24 +7,13 @@
 #include <string>
 
 #include "engine/log/log.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 using Ovra::Internal::SdkLibrary;
 
-class TempDir {
-public:
-    TempDir() {
-        path_ = std::filesystem::temp_directory_path() /
-                ("ovra_sdk_library_test_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() { std::filesystem::remove_all(path_); }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using Engine::Testing::TempDir;
 
 TEST(SdkLibrary, OnlyAnAbsoluteDirectoryHoldingTheLibraryCounts) {
     TempDir empty;

@@ -26,7 +26,7 @@
 #include "game/services/default_skin_manager.h"
 #include "game/services/default_store_manager.h"
 #include "game/services/default_time_manager.h"
-#include "game/world/math_utils.h"
+#include "game/common/math_utils.h"
 #include "tests/game/services/services_test_support.h"
 
 namespace Ruskel::Testing {

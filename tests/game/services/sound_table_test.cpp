@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/json/json_enum.h"
-#include "game/services/audio_ids.h"
+#include "game/common/audio_ids.h"
 #include "game/services/sound_table.h"
 
 namespace Ruskel {

@@ -96,6 +96,38 @@ TEST_F(StoreTest, StoredTextAfterEachOperation) {
     }
 }
 
+// Costs that overflow 64 bits through nested items saturate. A player with 5 coins can never afford a
+// cost saturated upwards, and a cost saturated downwards (a huge refund) leaves the balance at the top,
+// never at the lowest balance.
+TEST_F(StoreTest, OverflowingCostsSaturateTheRightWay) {
+    struct Case {
+        std::string what;
+        int coinCost;  // per unit of the innermost item; each of three nesting levels multiplies by INT_MAX
+        bool bought;
+        int coinsAfter;
+    };
+    const std::vector<Case> cases = {
+        {"costs overflow upwards", INT_MAX, false, 5},
+        {"costs overflow downwards", INT_MIN, true, INT_MAX},
+    };
+    for (const Case& c : cases) {
+        data = std::make_shared<FakeDataManager>();
+        Start();
+        store->AddBalance("coin", 5);
+        auto unit = Item("unit");
+        unit->AddCost("coin", c.coinCost);
+        auto crate = Item("crate");
+        crate->AddCost("unit", INT_MAX);
+        auto pallet = Item("pallet");
+        pallet->AddCost("crate", INT_MAX);
+        auto ship = Item("ship");
+        ship->AddCost("pallet", INT_MAX);
+        for (const auto& item : {unit, crate, pallet, ship}) ASSERT_TRUE(store->RegisterItem(item)) << c.what;
+        EXPECT_EQ(store->Purchase("ship"), c.bought) << c.what;
+        EXPECT_EQ(store->GetBalance("coin"), c.coinsAfter) << c.what;
+    }
+}
+
 TEST_F(StoreTest, LoadsTheStoredBalances) {
     data->texts["store_manager"] = R"({"balances":{"coin":1200,"remove_ads":1}})";
     Start();

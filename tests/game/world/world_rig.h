@@ -24,7 +24,7 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/observer_manager.h"
 #include "framework/service_locator.h"
-#include "game/services/audio_ids.h"
+#include "game/common/audio_ids.h"
 #include "game/services/booster_manager.h"
 #include "game/services/skin_manager.h"
 #include "game/world/character/character.h"

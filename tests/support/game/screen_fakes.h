@@ -23,7 +23,7 @@
 #include "framework/observer_manager.h"
 #include "framework/service_locator.h"
 #include "game/services/ads_manager.h"
-#include "game/services/audio_ids.h"
+#include "game/common/audio_ids.h"
 #include "game/services/energy_manager.h"
 #include "game/services/store_manager.h"
 

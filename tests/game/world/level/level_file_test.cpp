@@ -30,6 +30,7 @@
 #include "game/world/traps/spike_trap.h"
 #include "game/world/traps/spike_trap_base.h"
 #include "tests/game/world/level/level_world_rig.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -228,22 +229,16 @@ TEST(LevelFileTest, FaultsNameTheFileLayerRowAndColumn) {
 class LevelFileLoadTest : public LevelWorldRig {
 protected:
     LevelFileLoadTest() {
-        root = std::filesystem::temp_directory_path() /
-               ("ruskel-levels-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(root / "Prefabs" / "Levels");
         Engine::Resources::SetRoot(root);
     }
-    ~LevelFileLoadTest() override {
-        Engine::Resources::SetRoot({});
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-    }
+    ~LevelFileLoadTest() override { Engine::Resources::SetRoot({}); }
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(root / "Prefabs" / "Levels" / (name + ".json")) << text;
     }
 
-    std::filesystem::path root;
+    Engine::Testing::TempDir folder;
+    std::filesystem::path root = folder.Path();
 };
 
 TEST_F(LevelFileLoadTest, AMissingLevelIsAnErrorNamingTheFile) {

@@ -2,11 +2,15 @@
 
 #include <cmath>
 #include <ostream>
+#include <memory>
 #include <set>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "framework/service_locator.h"
 #include "game/world/replay/replay_driver.h"
+#include "game/world/replay/replay_services.h"
 #include "tests/game/world/test_tuning.h"
 
 namespace Ruskel::Replay {
@@ -66,6 +70,17 @@ TEST(ReplayDriver, ASwipeWaitsForTheReadyCharacterAndTheRunEndsWithTheReport) {
     // LevelCompleted follows LevelCompleting by the end delay (1.5 s = 90 steps), and ends the run.
     EXPECT_EQ(result.events[4].step - result.events[3].step, 90);
     EXPECT_EQ(result.steps, result.events[4].step);
+}
+
+TEST(ReplayDriver, TheRunRemovesItsServicesAndPutsBackTheEarlierOnes) {
+    Ovra::ServiceLocator::Reset();
+    auto skins = std::make_shared<FixedSkinManager>(Skin::Frog);
+    Ovra::ServiceLocator::Provide<ISkinManager>(skins);
+    EXPECT_EQ(Play(kCorridor, "R").outcome, Outcome::Completed);
+    EXPECT_EQ(Ovra::ServiceLocator::Resolve<ISkinManager>(), skins);
+    EXPECT_THROW(Ovra::ServiceLocator::Resolve<Ovra::IAudioManager>(), std::runtime_error);
+    EXPECT_THROW(Ovra::ServiceLocator::Resolve<IBoosterManager>(), std::runtime_error);
+    Ovra::ServiceLocator::Reset();
 }
 
 TEST(ReplayDriver, CellsAreTheRestingPlacesInFileColumnsAndRows) {

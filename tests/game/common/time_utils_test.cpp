@@ -1,4 +1,4 @@
-#include "game/world/time_utils.h"
+#include "game/common/time_utils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/world/move_direction.h"
+#include "game/common/move_direction.h"
 
 #include <cmath>
 

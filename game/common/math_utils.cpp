@@ -1,4 +1,4 @@
-#include "game/world/math_utils.h"
+#include "game/common/math_utils.h"
 
 #include <random>
 

@@ -3,7 +3,7 @@
 // counter-clockwise about the view axis: Right 0, Up 90, Left 180, Down 270) and vectors.
 // A value outside the four members has angle 0 and the zero vector.
 #include "engine/core/math.h"
-#include "game/world/vec2_int.h"
+#include "game/common/vec2_int.h"
 
 namespace Ruskel {
 
