@@ -22,7 +22,7 @@
 #include "framework/sdk/log_manager.h"
 #include "framework/utils.h"
 #include "game/services/ads_manager.h"
-#include "game/services/audio_ids.h"
+#include "game/common/audio_ids.h"
 #include "game/services/chest_manager.h"
 #include "game/services/click_event.h"
 #include "game/services/energy_manager.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/ui_builder.h"
 #include "framework/analytics/analytics_manager.h"
 #include "framework/audio/audio_manager.h"
-#include "game/services/audio_ids.h"
+#include "game/common/audio_ids.h"
 #include "game/services/chest_manager.h"
 #include "game/services/store_manager.h"
 #include "game/ui/framework/dialog_background.h"
