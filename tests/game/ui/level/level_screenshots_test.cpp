@@ -62,6 +62,7 @@ TEST_F(LevelScreenshots, TheLevelScreenShowsTheLevelUnderItsButtons) {
     const Engine::Color32 corner = shot->PixelAt(2, 958);
     EXPECT_NE(middle, corner);
     EXPECT_TRUE(rig.h.Tap("Canvas/Top/Shield"));  // nothing covers the buttons
+    rig.services.ads->Answer({true, ""});
 }
 
 TEST_F(LevelScreenshots, ThePauseDialogDimsTheLevelAndShowsItsButtons) {
