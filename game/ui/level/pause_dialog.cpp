@@ -18,6 +18,7 @@ Engine::Object& AddSwitch(Engine::Object& layer, std::string name, Engine::Vec2 
                           std::string_view offIcon, std::function<void()> pressed, Engine::Object*& on,
                           Engine::Object*& off) {
     Engine::Object& node = Engine::Ui::AddNode(layer, std::move(name), anchor, kSwitchSize);
+    Engine::Ui::RectOf(node).SetPivot({0.5f, 0.5f});
     Engine::Ui::AddImage(node, UiStyle::ButtonSprite(UiStyle::ButtonColour::Blue)).SetBorder({40, 40, 40, 40});
     Engine::Ui::AddButton(node, std::move(pressed));
     on = &Engine::Ui::AddNode(node, "On", {0.5f, 0.5f}, {150, 150});
@@ -51,10 +52,12 @@ void PauseDialog::Build(Engine::Object& root) {
         },
         musicOn, musicOff);
     Engine::Object& home = Engine::Ui::AddNode(layer, "Home", {0.28f, 0.75f}, kButtonSize);
+    Engine::Ui::RectOf(home).SetPivot({0.5f, 0.5f});
     UiStyle::AddLabelButton(home, UiStyle::ButtonColour::Orange, "Home").AddListener([self] {
         if (PauseDialog* d = self.Get()) d->OnHomeButtonPressed();
     });
     Engine::Object& resume = Engine::Ui::AddNode(layer, "Resume", {0.72f, 0.75f}, kButtonSize);
+    Engine::Ui::RectOf(resume).SetPivot({0.5f, 0.5f});
     UiStyle::AddLabelButton(resume, UiStyle::ButtonColour::Green, "Resume").AddListener([self] {
         if (PauseDialog* d = self.Get()) d->OnResumeButtonPressed();
     });

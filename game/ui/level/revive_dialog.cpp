@@ -32,11 +32,12 @@ void ReviveDialog::Build(Engine::Object& root) {
     Engine::Object& layer = Engine::Ui::AddNode(root, "Layer", {0.5f, 0.5f}, kFrameSize);
     DialogBackground& frame = DialogBackground::Build(layer, "CONTINUE");
     Engine::Object& counterNode = Engine::Ui::AddNode(layer, "Counter", {0.5f, 0.36f}, {360, 360});
-    Engine::Ui::AddImage(counterNode, UiStyle::ButtonSprite(UiStyle::ButtonColour::Orange)).SetBorder({60, 60, 60, 60});
+    Engine::Ui::AddImage(counterNode, UiStyle::ButtonSprite(UiStyle::ButtonColour::Orange)).SetBorder({40, 40, 40, 40});
     auto& counter = Engine::Ui::AddText(Engine::Ui::AddNode(counterNode, "Text"), "7s", 150, UiStyle::kLight);
 
     Engine::Ref<ReviveDialog> self(&dialog);
     Engine::Object& pay = Engine::Ui::AddNode(layer, "Pay", {0.28f, 0.78f}, kButtonSize);
+    Engine::Ui::RectOf(pay).SetPivot({0.5f, 0.5f});
     Engine::Ui::AddImage(pay, UiStyle::ButtonSprite(UiStyle::ButtonColour::Green)).SetBorder({40, 40, 40, 40});
     Engine::Ui::AddButton(pay, [self] {
         if (ReviveDialog* d = self.Get()) d->OnPayButtonPressed();
@@ -45,6 +46,7 @@ void ReviveDialog::Build(Engine::Object& root) {
     auto& cost = Engine::Ui::AddText(Engine::Ui::AddStretched(pay, "Cost", 140, 10, 20, 10), "0",
                                      UiStyle::kButtonTextSize, UiStyle::kLight);
     Engine::Object& free = Engine::Ui::AddNode(layer, "Free", {0.72f, 0.78f}, kButtonSize);
+    Engine::Ui::RectOf(free).SetPivot({0.5f, 0.5f});
     Engine::Ui::AddImage(free, UiStyle::ButtonSprite(UiStyle::ButtonColour::Blue)).SetBorder({40, 40, 40, 40});
     Engine::Ui::AddButton(free, [self] {
         if (ReviveDialog* d = self.Get()) d->OnFreeButtonPressed();

@@ -83,12 +83,14 @@ void LevelScene::BuildScene() {
     // the scene's root, which holds the physics world the entities' bodies live in.
     Engine::Object* levelObject = Engine::Object::Create("Level");
     Engine::Object* sceneObject = Engine::Object::Create(kSceneName);
+    // Woken once everything below is wired (also when built outside a scene load).
+    sceneObject->SetActive(false);
     Engine::Object* templates = Engine::Object::Create("World Templates");
     templates->SetParent(sceneObject, false);
     auto world = std::make_shared<LevelSceneWorld>(*templates);
 
     Engine::Object* cameraObject = Engine::Object::Create("Main Camera");
-    cameraObject->AddComponent<Engine::Camera>();
+    Engine::Camera& camera = cameraObject->AddComponent<Engine::Camera>();
     Engine::CameraRig& rig = cameraObject->AddComponent<Engine::CameraRig>();
 
     LevelView::Setup setup;
@@ -101,6 +103,7 @@ void LevelScene::BuildScene() {
 
     LevelScene& scene = sceneObject->AddComponent<LevelScene>(world);
     scene._levelView = &view;
+    scene._camera = &camera;
 
     Engine::Object& canvasObject = Engine::Ui::CreateCanvas("Canvas");
     scene._canvas = canvasObject.GetComponent<Engine::Canvas>();
@@ -137,6 +140,7 @@ void LevelScene::BuildScene() {
     blinkImage.SetRaycastTarget(false);
     blink.SetActive(false);
     scene._blinkEffect = &blinkImage;
+    sceneObject->SetActive(true);
 }
 
 LevelScene::LevelScene(std::shared_ptr<LevelSceneWorld> world) : _world(std::move(world)) {}
@@ -262,8 +266,7 @@ void LevelScene::LoadLevel(int level) {
     if (_audioManager) _audioManager->PlaySound(Audio::Appear);
     if (LevelView* view = _levelView.Get()) {
         view->LoadLevel(level);
-        Engine::Camera* camera = Engine::SceneManager::FindObjectOfType<Engine::Camera>();
-        FrameCamera(camera, *view);
+        FrameCamera(_camera.Get(), *view);
     }
     _revived = false;
     ShowTutorial();

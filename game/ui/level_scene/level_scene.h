@@ -28,6 +28,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/render/camera.h"
 #include "engine/tween/sequence.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -103,6 +104,7 @@ public:
     Engine::Ref<LevelView> _levelView;
     Engine::Ref<Engine::RectTransform> _bottomLayer;
     Engine::Ref<Engine::UiImage> _blinkEffect;
+    Engine::Ref<Engine::Camera> _camera;
 
 protected:
     void Awake() override;

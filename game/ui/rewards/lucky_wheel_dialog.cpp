@@ -35,9 +35,9 @@ void LuckyWheelDialog::Build(Engine::Object& root) {
     auto& dialog = root.AddComponent<LuckyWheelDialog>();
     DialogFadeBackground& fade = DialogFadeBackground::Build(root);
     Engine::Object& layer = Engine::Ui::AddNode(root, "Layer", {0.5f, 0.5f}, kLayerSize);
-    Engine::Ui::AddText(Engine::Ui::AddNode(layer, "Title", {0.5f, 0.05f}, {900, 120}), "LUCKY WHEEL",
+    Engine::Ui::AddText(Engine::Ui::AddNode(layer, "Title", {0.5f, 0.0f}, {900, 120}), "LUCKY WHEEL",
                         UiStyle::kTitleSize, UiStyle::kLight);
-    Engine::Object& panel = Engine::Ui::AddNode(layer, "Panel", {0.5f, 0.45f}, {kWheelSize, kWheelSize});
+    Engine::Object& panel = Engine::Ui::AddNode(layer, "Panel", {0.5f, 0.48f}, {kWheelSize, kWheelSize});
     Engine::Object& face = Engine::Ui::AddNode(panel, "Face");
     Engine::Ui::AddImage(face, UiStyle::UiSprite("lucky_wheel"));
     face.GetTransform().SetLocalRotationZ(kFaceOffsetDegrees);
@@ -52,10 +52,10 @@ void LuckyWheelDialog::Build(Engine::Object& root) {
         node.GetTransform().SetLocalRotationZ(degrees);
         dialog._items.emplace_back(&LuckyWheelItem::Build(node));
     }
-    Engine::Object& pointer = Engine::Ui::AddNode(layer, "Pointer", {0.5f, 0.45f}, {100, 150}, {0, -kWheelSize / 2});
+    Engine::Object& pointer = Engine::Ui::AddNode(layer, "Pointer", {0.5f, 0.48f}, {100, 150}, {0, -kWheelSize / 2});
     Engine::Ui::AddImage(pointer, UiStyle::UiSprite("lucky_wheel_pointer"));
 
-    Engine::Object& finish = Engine::Ui::AddNode(layer, "FinishLayer", {0.5f, 0.9f}, {900, 200});
+    Engine::Object& finish = Engine::Ui::AddNode(layer, "FinishLayer", {0.5f, 0.93f}, {900, 200});
     Engine::Object& ok = Engine::Ui::AddNode(finish, "Ok", {0.5f, 0.5f}, {400, 160});
     Engine::Ref<LuckyWheelDialog> self(&dialog);
     UiStyle::AddLabelButton(ok, UiStyle::ButtonColour::Green, "OK").AddListener([self] {

@@ -426,3 +426,58 @@ TEST(LevelScene, TheChestLeadsToTheLuckyWheelWhichCreditsOnce) {
 
 }  // namespace
 }  // namespace Ruskel
+
+namespace Ruskel {
+namespace {
+
+// A banner that the test shows and hides.
+class BannerAds final : public Ovra::ObserverManager<AdObserver>, public virtual IAdsManager {
+public:
+    Engine::Task<bool> Initialize() override { return Engine::FromResult(true); }
+    void Destroy() override {}
+    bool IsBannerAdLoaded() const override { return loaded; }
+    bool IsBannerAdVisible() const override { return visible; }
+    void SetBannerAdVisible(bool v) override {
+        visible = v;
+        DispatchEvent([v](const AdObserver& o) {
+            if (o.BannerVisibilityChanged) o.BannerVisibilityChanged(v);
+        });
+    }
+    std::pair<float, float> BannerAdSize() const override { return {320, 150}; }
+    Engine::Task<AdAnswer> ShowInterstitialAd() override { return Engine::FromResult(AdAnswer{true, ""}); }
+    Engine::Task<AdAnswer> ShowRewardedAd() override { return Engine::FromResult(AdAnswer{true, ""}); }
+    bool loaded = true, visible = false;
+};
+
+TEST(LevelSceneBanner, TheBottomStripFollowsTheBannersVisibility) {
+    LevelFlowRig rig;
+    auto ads = std::make_shared<BannerAds>();
+    Ovra::ServiceLocator::Provide<IAdsManager>(ads);
+    LevelScene* scene = rig.StartLevel(0);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->BottomHeight(), 0);
+    ads->SetBannerAdVisible(true);
+    EXPECT_EQ(scene->BottomHeight(), 150);
+    ads->SetBannerAdVisible(false);
+    EXPECT_EQ(scene->BottomHeight(), 0);
+}
+
+TEST(LevelSceneResults, AResultOutsideItsEnumIsRejectedAfterThePauseIsLifted) {
+    LevelFlowRig rig;
+    LevelScene* scene = rig.StartLevel(0);
+    ASSERT_NE(scene, nullptr);
+    scene->View()->SetPaused(true);
+    try {
+        scene->OnPauseResult(static_cast<PauseDialog::Result>(7));
+        ADD_FAILURE() << "no error";
+    } catch (const std::out_of_range& e) {
+        EXPECT_STREQ(e.what(), "Invalid dialog result: 7");
+    }
+    EXPECT_FALSE(scene->View()->IsPaused());
+    EXPECT_THROW(scene->OnReviveResult(static_cast<ReviveDialog::Result>(2)), std::out_of_range);
+    EXPECT_THROW(scene->OnLevelCompletedResult(static_cast<LevelCompletedDialog::Result>(-1)), std::out_of_range);
+    EXPECT_THROW(scene->OnLevelFailedResult(static_cast<LevelFailedDialog::Result>(9)), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace Ruskel
