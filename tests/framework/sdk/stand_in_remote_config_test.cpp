@@ -10,9 +10,11 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <optional>
 #include <sstream>
 #include <string>
 
+#include "framework/sdk/sdk_c_api.h"
 #include "framework/sdk/sdk_library.h"
 
 namespace {
@@ -105,11 +107,15 @@ TEST_F(StandInRemoteConfig, DeeplyNestedValuesFailTheFetchAndKeepTheActiveValues
 TEST_F(StandInRemoteConfig, ASavedStateNestedTooDeeplyIsForgottenAtStart) {
     Write("remote_config_state.json", R"({"active": {"level": 6, "deep": )" + Nested(100'000) +
                                           R"(}, "fetched": null, "last_fetch_successful": true, "fetch_time_ms": 1})");
-    // A fresh process, so that the stand-in reads its state now.
+    // A fresh copy of the library, so that the stand-in reads its state now: an earlier test of this
+    // program may have loaded the one beside it already, and a forked child would share that instance.
+    const fs::path fresh = folder / "fresh";
+    fs::create_directories(fresh);
+    fs::copy_file(SdkLibrary::ProgramDirectory() / OVRA_SDK_LIBRARY_FILE, fresh / OVRA_SDK_LIBRARY_FILE);
     const pid_t child = fork();
     if (child == 0) {
-        const SdkApi* api = SdkLibrary::Default();
-        std::_Exit(api != nullptr && api->getLong("level") == 0 && api->lastFetchSuccessful() == 0 ? 0 : 1);
+        const std::optional<SdkApi> api = SdkLibrary::Open(fresh);
+        std::_Exit(api && api->getLong("level") == 0 && api->lastFetchSuccessful() == 0 ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);

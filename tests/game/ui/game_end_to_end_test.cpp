@@ -125,7 +125,10 @@ TEST(GameEndToEnd, PlaysLevelOneBuysABoosterAndFindsEverythingAfterARestart) {
     EXPECT_EQ(store->GetBalance("coin"), coinsAfter);
     EXPECT_EQ(boosters->GetInfo(Booster::CoinBonus)->Level(), 1);
 
-    // A second run on the same data folder.
+    // A second run on the same data folder; the first run's services go with it, as with a new process.
+    store.reset();
+    levels.reset();
+    boosters.reset();
     ASSERT_TRUE(rig.Restart());
     EXPECT_EQ(Ovra::ServiceLocator::Resolve<IStoreManager>()->GetBalance("coin"), coinsAfter);
     EXPECT_EQ(Ovra::ServiceLocator::Resolve<ILevelManager>()->GetLevelInfo(0)->Stars(), 3);

@@ -1,7 +1,13 @@
 #include "tests/game/ui/game_rig.h"
 
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
 #include "engine/core/prefabs.h"
 #include "engine/tasks/task_scheduler.h"
+#include "framework/data_manager.h"
 #include "game/ui/framework/transition_layer.h"
 #include "tests/game/ui/sdk_bootstrap_wait.h"
 
@@ -78,8 +84,20 @@ bool GameRig::StartGame(std::int64_t pauseMs, double maxSeconds) {
 
 bool GameRig::Restart(std::int64_t pauseMs) {
     WaitForSdkBootstrap(harness_->GetRuntime());
+    // A new process starts with nothing of the old one: the data service (and its lock on the store) must
+    // be gone once the run's services are destroyed, or the second run cannot open the store.
+    std::weak_ptr<Ovra::IDataManager> firstRunData;
+    try {
+        firstRunData = Ovra::ServiceLocator::Resolve<Ovra::IDataManager>();
+    } catch (const std::runtime_error&) {
+    }
     harness_.reset();
     Reset();
+    if (!firstRunData.expired()) {
+        ADD_FAILURE() << "The first run's data service outlives its run (" << firstRunData.use_count()
+                      << " holder(s)): drop the services resolved in the first run before restarting";
+        return false;
+    }
     harness_ = std::make_unique<Engine::Testing::ScreenHarness>(options_);
     return StartGame(pauseMs);
 }

@@ -91,7 +91,8 @@ public:
     void Launch(SplashScene::Options options);
     // Launch, then frames until the menu is fully shown (false when it is not within maxSeconds).
     bool StartGame(std::int64_t pauseMs = SplashScene::PauseMs, double maxSeconds = 30);
-    // Ends this run as the process would and starts a new one on the same data folder.
+    // Ends this run as the process would and starts a new one on the same data folder. The caller drops
+    // the services it resolved in this run first: one still held keeps the data store locked (a failure).
     bool Restart(std::int64_t pauseMs = 0);
 
     Engine::Testing::ScreenHarness& Harness() { return *harness_; }

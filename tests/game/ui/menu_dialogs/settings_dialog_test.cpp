@@ -62,6 +62,7 @@ TEST_F(SettingsTest, SwitchingSoundOffIsSilentAndSwitchingItOnIsHeard) {
 
 TEST_F(SettingsTest, TheSwitchesAreKeptAcrossRuns) {
     ASSERT_TRUE(rig.Harness().Tap(std::string(kDialog) + "Music"));
+    audio.reset();  // the first run's service goes with its run
     ASSERT_TRUE(rig.Restart());
     EXPECT_FALSE(Ovra::ServiceLocator::Resolve<Ovra::IAudioManager>()->IsMusicEnabled());
     EXPECT_TRUE(Ovra::ServiceLocator::Resolve<Ovra::IAudioManager>()->IsSoundEnabled());
