@@ -9,33 +9,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-struct CommandResult {
-    int exitCode = -1;
-    std::string output;
-};
+using Engine::Testing::CommandResult;
+using Engine::Testing::ProgramDir;
+using Engine::Testing::RunCommand;
 
-CommandResult RunCommand(const std::string& command) {
-    CommandResult run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    std::array<char, 512> chunk{};
-    while (fgets(chunk.data(), chunk.size(), pipe) != nullptr) run.output += chunk.data();
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-std::string Program() {
-    std::array<char, 4096> buffer{};
-    const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
-    return (std::filesystem::path(std::string(buffer.data(), n > 0 ? static_cast<size_t>(n) : 0)).parent_path() /
-            "ruskel")
-        .string();
-}
+std::string Program() { return (ProgramDir() / "ruskel").string(); }
 
 // The game's environment on a data folder of its own; leak checks are off for the child (the window
 // system's libraries keep memory to the end on purpose).

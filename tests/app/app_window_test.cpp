@@ -10,31 +10,14 @@
 #include <vector>
 
 #include "engine/prefs/preference_store.h"
+#include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-struct CommandResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-CommandResult RunCommand(const std::string& command) {
-    CommandResult run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    std::array<char, 512> chunk{};
-    while (fgets(chunk.data(), chunk.size(), pipe) != nullptr) run.output += chunk.data();
-    int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-std::filesystem::path ProgramDir() {
-    std::array<char, 4096> buffer{};
-    ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
-    return std::filesystem::path(std::string(buffer.data(), n > 0 ? static_cast<size_t>(n) : 0)).parent_path();
-}
+using Engine::Testing::CommandResult;
+using Engine::Testing::ProgramDir;
+using Engine::Testing::RunCommand;
 
 // Without any display the game must say so and exit with an error, not crash.
 TEST(App, WithoutDisplayFailsWithAClearMessage) {

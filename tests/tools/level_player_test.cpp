@@ -16,31 +16,14 @@
 
 #include "engine/core/resources.h"
 #include "engine/render/image.h"
+#include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-struct CommandResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-CommandResult RunCommand(const std::string& command) {
-    CommandResult run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    std::array<char, 512> chunk{};
-    while (fgets(chunk.data(), chunk.size(), pipe) != nullptr) run.output += chunk.data();
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-std::filesystem::path ProgramDir() {
-    std::array<char, 4096> buffer{};
-    const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
-    return std::filesystem::path(std::string(buffer.data(), n > 0 ? static_cast<size_t>(n) : 0)).parent_path();
-}
+using Engine::Testing::CommandResult;
+using Engine::Testing::ProgramDir;
+using Engine::Testing::RunCommand;
 
 std::filesystem::path Program() { return ProgramDir() / "level_player"; }
 
