@@ -21,6 +21,11 @@ endif()
 if(RUSKEL_SANITIZE)
   list(APPEND RUSKEL_WARNINGS -Wno-maybe-uninitialized)
 endif()
+# GCC 12's -Wrestrict reports impossible overlaps inside std::string when "literal" + std::string is
+# inlined at -O3 (a known false positive of that compiler), so that one warning is off with GCC 12.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND RUSKEL_WARNINGS -Wno-restrict)
+endif()
 
 function(ruskel_module name)
   cmake_parse_arguments(M "" "DIR" "DEPS" ${ARGN})
