@@ -27,22 +27,6 @@ using namespace Ovra::Internal;
 using Engine::ReplyThread;
 using Strings = std::vector<std::string>;
 
-class RecordingAnalytics : public Ovra::IAnalyticsManager {
-public:
-    Engine::Task<bool> Initialize() override { return Engine::FromResult(true); }
-    void Destroy() override {}
-    void PushScreen(const std::string&) override {}
-    void PopScreen() override {}
-    void PopAllScreens() override {}
-    void LogEvent(const std::string& name) override { events.push_back(name); }
-    void LogEvent(const Ovra::IAnalyticsEvent& event) override {
-        std::string line = event.EventName();
-        for (const auto& [key, value] : event.Parameters()) line += " " + key + "=" + Ovra::AnalyticsValueToText(value);
-        events.push_back(line);
-    }
-    Strings events;
-};
-
 class AdChainTest : public BridgeAdTest {
 protected:
     AdChainTest() {

@@ -18,6 +18,7 @@
 #include "engine/tasks/task_completion_source.h"
 #include "engine/tasks/task_scheduler.h"
 #include "framework/ads/banner_ad.h"
+#include "framework/analytics/analytics_manager.h"
 #include "framework/ads/full_screen_ad.h"
 #include "framework/ads/random_source.h"
 #include "framework/native/platform.h"
@@ -229,6 +230,23 @@ protected:
     Engine::TaskScheduler& scheduler = Engine::TaskScheduler::Current();
     Engine::VirtualClock clock;
     std::shared_ptr<FakePlatform> platform = std::make_shared<FakePlatform>();
+};
+
+// An analytics service that keeps each event as one line: the name, then " key=value" per parameter.
+class RecordingAnalytics : public Ovra::IAnalyticsManager {
+public:
+    Engine::Task<bool> Initialize() override { return Engine::FromResult(true); }
+    void Destroy() override {}
+    void PushScreen(const std::string&) override {}
+    void PopScreen() override {}
+    void PopAllScreens() override {}
+    void LogEvent(const std::string& name) override { events.push_back(name); }
+    void LogEvent(const Ovra::IAnalyticsEvent& event) override {
+        std::string line = event.EventName();
+        for (const auto& [key, value] : event.Parameters()) line += " " + key + "=" + Ovra::AnalyticsValueToText(value);
+        events.push_back(line);
+    }
+    std::vector<std::string> events;
 };
 
 }  // namespace OvraTest

@@ -11,6 +11,7 @@
 
 #include "engine/tasks/completed_task.h"
 #include "framework/analytics/analytics_value.h"
+#include "tests/framework/ads/ad_test_support.h"
 #include "tests/framework/ads/bridge_ad_test_support.h"
 
 namespace {
@@ -20,22 +21,6 @@ using Engine::ReplyThread;
 using Ovra::AdFormat;
 using Ovra::AdResult;
 using Strings = std::vector<std::string>;
-
-class RecordingAnalytics : public Ovra::IAnalyticsManager {
-public:
-    Engine::Task<bool> Initialize() override { return Engine::FromResult(true); }
-    void Destroy() override {}
-    void PushScreen(const std::string&) override {}
-    void PopScreen() override {}
-    void PopAllScreens() override {}
-    void LogEvent(const std::string& name) override { events.push_back(name); }
-    void LogEvent(const Ovra::IAnalyticsEvent& event) override {
-        std::string line = event.EventName();
-        for (const auto& [key, value] : event.Parameters()) line += " " + key + "=" + Ovra::AnalyticsValueToText(value);
-        events.push_back(line);
-    }
-    Strings events;
-};
 
 // AdMob and IronSource; an AdMob banner, an interstitial waterfall of AdMob then IronSource with a 30 s
 // cooldown, and an AdMob rewarded ad retried after 1 s (doubling up to 60 s).
