@@ -2,6 +2,7 @@
 
 #include "engine/core/prefabs.h"
 #include "engine/ui/ui_builder.h"
+#include "engine/ui/ui_text.h"
 #include "framework/analytics/analytics_manager.h"
 #include "framework/audio/audio_manager.h"
 #include "game/common/audio_ids.h"
@@ -18,6 +19,10 @@ void RewardDialog::Build(Engine::Object& root) {
     Engine::Object& frame = BuildLayout(root, dialog, "REWARD");
     Engine::Object& reward = Engine::Ui::AddNode(frame, "RewardLayer", {0.5f, 0.36f}, {500, 180});
     dialog._rewardLayer = &RewardLayer::Build(reward, std::string(StoreItemId::Coin), 50);
+    // The message heads the dialog; the reward stands below it, above the button.
+    if (Engine::Object* message = frame.FindChild("Message")) {
+        if (auto* text = message->GetComponent<Engine::UiText>()) text->SetVertical(Engine::VerticalAlignment::Top);
+    }
     dialog.SetType(Type::OneButton);
 }
 
