@@ -42,6 +42,10 @@ function(ruskel_module name)
   endif()
 endfunction()
 
+# The headers every test program precompiles.
+set(RUSKEL_TEST_PCH <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp>
+    <functional> <memory> <optional> <string> <string_view> <vector>)
+
 # ruskel_tests(<name> DIR <dir> DEPS <targets...> [LABELS <labels>])
 # One GoogleTest program made of every .cpp under tests/<dir>; each test becomes a ctest case.
 function(ruskel_tests name)
@@ -56,6 +60,13 @@ function(ruskel_tests name)
   target_compile_options(${name} PRIVATE ${RUSKEL_WARNINGS})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${T_DEPS} test_support GTest::gtest GTest::gmock)
+  # Test programs spend most of their compile time parsing GoogleTest, GoogleMock and the JSON
+  # library and optimising their own test bodies: those headers are precompiled once per program, and
+  # the test code itself is built at -O1 (the libraries under test keep the build type's optimisation).
+  target_precompile_headers(${name} PRIVATE ${RUSKEL_TEST_PCH})
+  if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo)$")
+    target_compile_options(${name} PRIVATE -O1)
+  endif()
   set(props TIMEOUT 300)
   if(T_LABELS)
     list(APPEND props LABELS ${T_LABELS})

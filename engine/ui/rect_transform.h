@@ -67,7 +67,7 @@ public:
 
 private:
     friend class Canvas;
-    // Computes this node's rect and map from its parent's; answers whether anything changed.
+    // Computes this node's rect and its map to the screen from its parent's size and map.
     void Compute(Vec2 parentSize, const UiAffine& parentToScreen);
 
     Vec2 anchorMin_{0.5f, 0.5f};

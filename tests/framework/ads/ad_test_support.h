@@ -92,6 +92,7 @@ public:
         source.SetResult(result);
     }
     void FailShow() {
+        ASSERT_FALSE(pendingShows.empty());
         auto source = pendingShows.front();
         pendingShows.pop_front();
         source.SetException(std::make_exception_ptr(std::runtime_error("show broke")));
