@@ -1,5 +1,6 @@
 #include "game/ui/startup/service_utils.h"
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -37,6 +38,18 @@
 
 namespace Ruskel {
 namespace {
+
+// One row of the start-up table: the service to start and how it is registered under its interface's
+// registry name once every start has finished.
+struct StartUpEntry {
+    std::shared_ptr<Ovra::IService> service;
+    std::function<void()> provide;
+};
+
+template <Ovra::NamedService Interface, class Service>
+StartUpEntry Entry(const std::shared_ptr<Service>& service) {
+    return {service, [service] { Ovra::ServiceLocator::Provide(std::static_pointer_cast<Interface>(service)); }};
+}
 
 std::string PackagedText(std::string_view path) {
     std::optional<std::string> text = Engine::Resources::LoadText(path);
@@ -147,36 +160,24 @@ Engine::Task<> ServiceUtils::Initialize(ServicePlatform platformArg) {
     auto game = std::make_shared<DefaultGameManager>(remote);
     auto tutorial = std::make_shared<DefaultTutorialManager>(data);
 
-    // 7. Start every service in the registration order and wait for all; a false answer does not stop
-    // the start-up (the service is registered all the same), a fault does.
-    const std::vector<std::shared_ptr<Ovra::IService>> services = {
-        data,   time,   audio,   log,           remote, ads,    analytics, sceneLoader, store, energy,
-        skins,  notifications, chests, boosters, logger, missions, levels,  game,        tutorial};
+    // 7.-8. Start every service in the table's order and wait for all; a false answer does not stop the
+    // start-up (the service is registered all the same), a fault does. Then register in the same order.
+    const std::vector<StartUpEntry> table = {
+        Entry<Ovra::IDataManager>(data),           Entry<ITimeManager>(time),
+        Entry<Ovra::IAudioManager>(audio),         Entry<Ovra::ILogManager>(log),
+        Entry<Ovra::IRemoteConfigManager>(remote), Entry<IAdsManager>(ads),
+        Entry<Ovra::IAnalyticsManager>(analytics), Entry<Ovra::ISceneLoader>(sceneLoader),
+        Entry<IStoreManager>(store),               Entry<IEnergyManager>(energy),
+        Entry<ISkinManager>(skins),                Entry<INotificationManager>(notifications),
+        Entry<IChestManager>(chests),              Entry<IBoosterManager>(boosters),
+        Entry<ILoggerManager>(logger),             Entry<IMissionManager>(missions),
+        Entry<ILevelManager>(levels),              Entry<IGameManager>(game),
+        Entry<ITutorialManager>(tutorial)};
     std::vector<Engine::Task<bool>> starts;
-    starts.reserve(services.size());
-    for (const auto& service : services) starts.push_back(service->Initialize());
+    starts.reserve(table.size());
+    for (const StartUpEntry& entry : table) starts.push_back(entry.service->Initialize());
     co_await Engine::WhenAll(std::move(starts));
-
-    // 8. Register in the same order.
-    Ovra::ServiceLocator::Provide(std::static_pointer_cast<Ovra::IDataManager>(data));
-    Ovra::ServiceLocator::Provide(std::static_pointer_cast<ITimeManager>(time));
-    Ovra::ServiceLocator::Provide(std::static_pointer_cast<Ovra::IAudioManager>(audio));
-    Ovra::ServiceLocator::Provide(log);
-    Ovra::ServiceLocator::Provide(remote);
-    Ovra::ServiceLocator::Provide(ads);
-    Ovra::ServiceLocator::Provide(std::static_pointer_cast<Ovra::IAnalyticsManager>(analytics));
-    Ovra::ServiceLocator::Provide(std::static_pointer_cast<Ovra::ISceneLoader>(sceneLoader));
-    Ovra::ServiceLocator::Provide(store);
-    Ovra::ServiceLocator::Provide(std::static_pointer_cast<IEnergyManager>(energy));
-    Ovra::ServiceLocator::Provide(std::static_pointer_cast<ISkinManager>(skins));
-    Ovra::ServiceLocator::Provide(std::static_pointer_cast<INotificationManager>(notifications));
-    Ovra::ServiceLocator::Provide(std::static_pointer_cast<IChestManager>(chests));
-    Ovra::ServiceLocator::Provide(std::static_pointer_cast<IBoosterManager>(boosters));
-    Ovra::ServiceLocator::Provide(std::static_pointer_cast<ILoggerManager>(logger));
-    Ovra::ServiceLocator::Provide(std::static_pointer_cast<IMissionManager>(missions));
-    Ovra::ServiceLocator::Provide(std::static_pointer_cast<ILevelManager>(levels));
-    Ovra::ServiceLocator::Provide(std::static_pointer_cast<IGameManager>(game));
-    Ovra::ServiceLocator::Provide(std::static_pointer_cast<ITutorialManager>(tutorial));
+    for (const StartUpEntry& entry : table) entry.provide();
 
     // 9.-10. The first skin is always owned; energy refilled while the game was closed is credited.
     skins->GetInfo(Skin::Rabbit)->SetOwned(true);

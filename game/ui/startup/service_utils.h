@@ -6,9 +6,7 @@
 //
 // No service is registered before every one has started, so nothing can resolve a service that is not
 // there yet; a fault in any construction or start faults the task and registers nothing.
-#include <array>
 #include <memory>
-#include <string_view>
 
 #include "engine/tasks/task.h"
 #include "framework/data_manager.h"
@@ -21,14 +19,6 @@ namespace Ruskel {
 
 class ServiceUtils {
 public:
-    // The registry names in the order the services are started and registered.
-    static constexpr std::array<std::string_view, 19> RegistrationOrder = {
-        "OvraIDataManager", "ITimeManager",     "OvraIAudioManager",    "OvraILogManager",
-        "OvraIRemoteConfigManager", "IAdsManager", "OvraIAnalyticsManager", "ISceneLoader",
-        "IStoreManager",    "IEnergyManager",   "ISkinManager",         "INotificationManager",
-        "IChestManager",    "IBoosterManager",  "ILoggerManager",       "IMissionManager",
-        "ILevelManager",    "IGameManager",     "ITutorialManager"};
-
     // Over the running game's platform.
     static Engine::Task<> Initialize();
     // Over a given platform (its empty members take the running game's choice).

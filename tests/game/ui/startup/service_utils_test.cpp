@@ -10,13 +10,16 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/tasks/clock.h"
 #include "engine/tasks/completed_task.h"
+#include "engine/tasks/task_completion_source.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/remote_config_manager.h"
 #include "framework/scene_loader.h"
 #include "framework/sdk/firebase_manager.h"
 #include "framework/service_locator.h"
 #include "game/services/energy_manager.h"
+#include "game/services/game_manager.h"
 #include "game/services/level_manager.h"
+#include "game/services/tutorial_manager.h"
 #include "game/services/skin_manager.h"
 #include "game/services/store_item_id.h"
 #include "game/services/store_manager.h"
@@ -43,11 +46,15 @@ public:
             registryHadStore = true;
         } catch (const std::runtime_error&) {
         }
+        if (hold) return held.GetTask();
         return Engine::FromResult(false);  // a false answer must not stop the start-up
     }
     void Destroy() override {}
     int starts = 0;
     bool registryHadStore = false;
+    // When set, the start stays pending until the test settles `held`.
+    bool hold = false;
+    Engine::TaskCompletionSource<bool> held;
 };
 
 bool Succeeded(const Engine::Task<>& task) { return task.IsCompleted() && !task.IsFaulted(); }
@@ -138,6 +145,47 @@ TEST_F(ServiceUtilsTest, AFaultInAStartFaultsTheTaskAndRegistersNothing) {
     EXPECT_THROW(Ovra::ServiceLocator::Resolve<Ovra::IDataManager>(), std::runtime_error);
     EXPECT_THROW(Ovra::ServiceLocator::Resolve<IStoreManager>(), std::runtime_error);
 }
+
+// While one start is still pending nothing is registered; once it finishes every service is registered, and
+// when it faults none is. The parameter says whether the held start faults.
+class ServiceUtilsHeldStartTest : public ServiceUtilsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ServiceUtilsHeldStartTest, NothingIsRegisteredUntilTheLastStartFinishes) {
+    const bool fault = GetParam();
+    ads->hold = true;
+    Engine::Task<> task = ServiceUtils::Initialize(Platform());
+    runtime.PumpUntil([&] { return ads->starts == 1; }, 20'000);
+    runtime.PumpUntil([] { return false; }, 500);
+    ASSERT_EQ(ads->starts, 1);
+    EXPECT_FALSE(task.IsCompleted());
+    EXPECT_THROW(Ovra::ServiceLocator::Resolve<Ovra::IDataManager>(), std::runtime_error);
+    EXPECT_THROW(Ovra::ServiceLocator::Resolve<ITutorialManager>(), std::runtime_error);
+    EXPECT_THROW(Ovra::ServiceLocator::Resolve<IAdsManager>(), std::runtime_error);
+
+    if (fault) {
+        ads->held.SetException(std::make_exception_ptr(std::runtime_error("ads start broke")));
+    } else {
+        ads->held.SetResult(true);
+    }
+    runtime.PumpUntil([&] { return task.IsCompleted(); }, 20'000);
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_EQ(task.IsFaulted(), fault);
+    if (fault) {
+        EXPECT_THROW(Ovra::ServiceLocator::Resolve<Ovra::IDataManager>(), std::runtime_error);
+        EXPECT_THROW(Ovra::ServiceLocator::Resolve<ITutorialManager>(), std::runtime_error);
+        EXPECT_THROW(Ovra::ServiceLocator::Resolve<IAdsManager>(), std::runtime_error);
+    } else {
+        EXPECT_EQ(Ovra::ServiceLocator::Resolve<IAdsManager>().get(), ads.get());
+        Ovra::ServiceLocator::Resolve<Ovra::IDataManager>();
+        Ovra::ServiceLocator::Resolve<ITutorialManager>();
+        Ovra::ServiceLocator::Resolve<IGameManager>();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(HeldThenCompletingOrFaulting, ServiceUtilsHeldStartTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Faulting" : "Completing";
+                         });
 
 TEST_F(ServiceUtilsTest, TheRunningGameAdsServiceIsTheGameAdsManager) {
     ServicePlatform p = Platform();
