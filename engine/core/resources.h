@@ -5,7 +5,7 @@
 // "<directory of the executable>/assets". A path never leaves the root: empty, absolute, "." or ".."
 // segments, empty segments, backslashes and NUL are rejected, and so is a file whose canonical path is
 // outside the canonical root (a symlink escape). A missing or rejected resource answers nullopt and logs
-// a warning naming it, once per path.
+// a warning naming it, once per path; so does a text larger than kMaxTextFileBytes (engine/util/text_file.h).
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
