@@ -13,6 +13,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/resources.h"
+#include "engine/json/json.h"
 #include "engine/log/log.h"
 #include "engine/tilemap/tile_cell.h"
 #include "engine/tilemap/tile_layer.h"
@@ -115,21 +116,6 @@ std::string FormatMessage(const std::string& file, int layer, int row, int colum
     return where + ": " + reason;
 }
 
-// Line and column (1-based) of a byte position (1-based, as nlohmann reports it) in the text.
-std::pair<int, int> LineAndColumn(std::string_view text, std::size_t byte) {
-    int line = 1, column = 1;
-    const std::size_t end = std::min(byte > 0 ? byte - 1 : 0, text.size());
-    for (std::size_t i = 0; i < end; ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return {line, column};
-}
-
 // The whitespace-separated tokens of one row; stops after `limit` + 1 tokens (a row that long is refused
 // anyway, and a huge one must not be split whole first).
 std::vector<std::string_view> SplitTokens(std::string_view row, std::size_t limit) {
@@ -226,8 +212,7 @@ public:
         try {
             root = Json::parse(text);
         } catch (const Json::parse_error& e) {
-            const auto [line, column] = LineAndColumn(text, e.byte);
-            Fail({}, "not valid JSON (line " + std::to_string(line) + ", column " + std::to_string(column) + ")");
+            Fail({}, "not valid JSON (" + Engine::JsonTextPlace(text, e.byte) + ")");
         } catch (const Json::exception& e) {
             // A number out of range (1e400), anywhere in the text, members the loader ignores included.
             Fail({}, "not valid JSON: " + JsonReason(e));

@@ -115,10 +115,13 @@ DefaultConfigManager::DefaultConfigManager(const Values& values, std::string_vie
 }
 
 DefaultConfigManager DefaultConfigManager::FromJson(std::string_view text, std::string_view source) {
-    const std::optional<Engine::Json> parsed = Engine::ParseJson(text);
-    if (!parsed) Refuse(source, "not a JSON text");
-    if (!parsed->is_object()) Refuse(source, "not a JSON object");
-    const Engine::Json& json = *parsed;
+    Engine::Json json;
+    try {
+        json = Engine::ParseJsonText(text);
+    } catch (const Engine::JsonTextError& error) {
+        Refuse(source, error.what());
+    }
+    if (!json.is_object()) Refuse(source, "not a JSON object");
 
     Values values;
     for (const FloatField& field : kFloatFields) {
