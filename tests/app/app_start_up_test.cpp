@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,6 +49,35 @@ TEST(AppStartUp, AFailedStartUpIsSaidAndEndsWithAnErrorUnderTheTestOption) {
     EXPECT_EQ(run.exitCode, 3) << run.output;
     EXPECT_NE(run.output.find("ruskel: the start-up failed: Missing packaged configuration"), std::string::npos)
         << run.output;
+}
+
+// The level tuning is read when a level opens; a packaged tuning the game cannot use used to let the
+// start-up pass and leave Play doing nothing. It is a start-up fault naming the file, like the other tables.
+TEST(AppStartUp, AnUnusableLevelTuningFailsTheStartUpNamingTheFile) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no DISPLAY";
+    const std::filesystem::path shipped = ProgramDir() / "assets";
+    const struct {
+        const char* name;
+        std::optional<std::string> tuning;  // nullopt: no tuning file
+        std::string message;
+    } cases[] = {
+        {"broken JSON", "{", "Invalid level tuning Configs/level_tuning: not valid JSON (line 1, column 2)"},
+        {"not an object", "[]", "Invalid level tuning Configs/level_tuning: not a JSON object"},
+        {"missing", std::nullopt, "Invalid level tuning Configs/level_tuning: the asset is missing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Testing::TempDir data;
+        Engine::Testing::TempDir assets;
+        std::filesystem::copy(shipped, assets.Path(), std::filesystem::copy_options::recursive);
+        const std::filesystem::path tuning = assets.Path() / "Configs" / "level_tuning.json";
+        std::filesystem::remove(tuning);
+        if (c.tuning) std::ofstream(tuning) << *c.tuning;
+        const CommandResult run = RunCommand("RUSKEL_ASSETS='" + assets.Path().string() + "' " +
+                                             GameCommand(data, "--start-up-pause-ms=0 --quit-when-menu-shown --exit-on-start-up-fault"));
+        EXPECT_EQ(run.exitCode, 3) << run.output;
+        EXPECT_NE(run.output.find("ruskel: the start-up failed: " + c.message), std::string::npos) << run.output;
+    }
 }
 
 }  // namespace

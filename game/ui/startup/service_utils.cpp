@@ -34,6 +34,7 @@
 #include "game/services/sound_table.h"
 #include "game/services/store_item.h"
 #include "game/services/store_item_id.h"
+#include "game/world/tuning/default_config_manager.h"
 
 namespace Ruskel {
 namespace {
@@ -120,6 +121,9 @@ Engine::Task<> ServiceUtils::Initialize(ServicePlatform platformArg) {
     // 2.-4. The configuration texts, then the three SDK services, each started before the next.
     Ovra::RemoteConfigDefaults defaults = CreateRemoteConfigDefaults();
     const std::string analyticsConfig = PackagedText("Configs/analytics_config");
+    // The level tuning is read when a level scene opens; a table that cannot be used is refused here,
+    // naming the file, rather than when the player presses Play.
+    DefaultConfigManager::Load();
     std::shared_ptr<Ovra::ILogManager> log = platform.makeLog();
     auto analytics = std::make_shared<Ovra::DefaultAnalyticsManager>(platform.makeInnerAnalytics(), analyticsConfig);
     std::shared_ptr<Ovra::IRemoteConfigManager> remote = platform.makeRemoteConfig(data, std::move(defaults));
