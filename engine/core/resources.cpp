@@ -123,6 +123,12 @@ std::optional<fs::path> Resources::Resolve(std::string_view path,
 
 std::optional<std::string> Resources::LoadText(std::string_view path) { return LoadTextUnder(Root(), path); }
 
+std::optional<std::string> Resources::ReadText(std::string_view path) {
+    const std::optional<fs::path> file = ResolveUnder(Root(), path, {".json", ".txt"});
+    if (!file) return std::nullopt;
+    return ReadTextFile(*file);
+}
+
 Task<std::optional<std::string>> Resources::LoadTextAsync(std::string_view path) {
     TaskCompletionSource<std::optional<std::string>> source;
     Task<std::optional<std::string>> task = source.GetTask();

@@ -30,7 +30,11 @@ public:
                                                         std::initializer_list<std::string_view> extensions);
     // "Configs/level_config" -> <root>/Configs/level_config.json, else .txt.
     static std::optional<std::string> LoadText(std::string_view path);
-    // The same read on a worker thread; the caller resumes on the main thread.
+    // The same read for callers that report their own errors: nullopt when there is no such resource,
+    // nothing logged; throws TextFileError naming the file when it is there but cannot be read (larger
+    // than kMaxTextFileBytes, ...).
+    static std::optional<std::string> ReadText(std::string_view path);
+    // LoadText on a worker thread; the caller resumes on the main thread.
     static Task<std::optional<std::string>> LoadTextAsync(std::string_view path);
 };
 

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/util/text_file.h"
 #include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
 
@@ -59,11 +60,13 @@ TEST(AppStartUp, AnUnusableLevelTuningFailsTheStartUpNamingTheFile) {
     const struct {
         const char* name;
         std::optional<std::string> tuning;  // nullopt: no tuning file
-        std::string message;
+        std::string message;  // the end of the fault's line
     } cases[] = {
-        {"broken JSON", "{", "Invalid level tuning Configs/level_tuning: not valid JSON (line 1, column 2)"},
-        {"not an object", "[]", "Invalid level tuning Configs/level_tuning: not a JSON object"},
-        {"missing", std::nullopt, "Invalid level tuning Configs/level_tuning: the asset is missing"},
+        {"broken JSON", "{", "not valid JSON (line 1, column 2)"},
+        {"not an object", "[]", "not a JSON object"},
+        {"missing", std::nullopt, "the asset is missing"},
+        {"too large", std::string(Engine::kMaxTextFileBytes + 1, ' '),
+         "/Configs/level_tuning.json: the file is larger than " + std::to_string(Engine::kMaxTextFileBytes) + " bytes"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,7 +79,11 @@ TEST(AppStartUp, AnUnusableLevelTuningFailsTheStartUpNamingTheFile) {
         const CommandResult run = RunCommand("RUSKEL_ASSETS='" + assets.Path().string() + "' " +
                                              GameCommand(data, "--start-up-pause-ms=0 --quit-when-menu-shown --exit-on-start-up-fault"));
         EXPECT_EQ(run.exitCode, 3) << run.output;
-        EXPECT_NE(run.output.find("ruskel: the start-up failed: " + c.message), std::string::npos) << run.output;
+        const std::string said = "ruskel: the start-up failed: Invalid level tuning Configs/level_tuning: ";
+        const std::size_t at = run.output.find(said);
+        ASSERT_NE(at, std::string::npos) << run.output;
+        const std::size_t end = run.output.find('\n', at);
+        EXPECT_TRUE(run.output.substr(at, end - at).ends_with(c.message)) << run.output;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/resources.h"
 #include "engine/log/log.h"
 #include "engine/tasks/when_all.h"
+#include "engine/util/text_file.h"
 #include "framework/analytics/default_analytics_manager.h"
 #include "framework/audio/default_audio_manager.h"
 #include "framework/default_scene_loader.h"
@@ -40,7 +41,12 @@ namespace Ruskel {
 namespace {
 
 std::string PackagedText(std::string_view path) {
-    std::optional<std::string> text = Engine::Resources::LoadText(path);
+    std::optional<std::string> text;
+    try {
+        text = Engine::Resources::ReadText(path);
+    } catch (const Engine::TextFileError& error) {
+        throw std::runtime_error("Unreadable packaged configuration: " + std::string(error.what()));
+    }
     if (!text) throw std::runtime_error("Missing packaged configuration: " + std::string(path));
     return std::move(*text);
 }

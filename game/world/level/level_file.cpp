@@ -20,6 +20,7 @@
 #include "engine/tilemap/tile_layer_group.h"
 #include "engine/tilemap/tile_set.h"
 #include "engine/tilemap/tile_sets.h"
+#include "engine/util/text_file.h"
 #include "game/world/grid/tile_map.h"
 #include "game/world/grid/tile_type.h"
 
@@ -478,7 +479,12 @@ Engine::Object* LoadLevelTemplate(std::string_view path, std::string* error) {
     if (!Engine::Resources::IsSafePath(path)) return fail(file + ": not a resource path");
     if (!Engine::Resources::Resolve(path, {".json"}))
         return fail(file + ": no such file under " + Engine::Resources::Root().string());
-    const std::optional<std::string> text = Engine::Resources::LoadText(path);
+    std::optional<std::string> text;
+    try {
+        text = Engine::Resources::ReadText(path);
+    } catch (const Engine::TextFileError& e) {
+        return fail(file + ": the file cannot be read: " + e.what());
+    }
     if (!text) return fail(file + ": the file cannot be read");
     try {
         const LevelFileData data = Parse(*text, file);

@@ -7,6 +7,7 @@
 
 #include "engine/core/resources.h"
 #include "engine/json/json_read.h"
+#include "engine/util/text_file.h"
 
 namespace Ruskel {
 namespace {
@@ -149,7 +150,12 @@ DefaultConfigManager DefaultConfigManager::FromJson(std::string_view text, std::
 }
 
 DefaultConfigManager DefaultConfigManager::Load(std::string_view path) {
-    const std::optional<std::string> text = Engine::Resources::LoadText(path);
+    std::optional<std::string> text;
+    try {
+        text = Engine::Resources::ReadText(path);
+    } catch (const Engine::TextFileError& error) {
+        Refuse(path, error.what());
+    }
     if (!text) Refuse(path, "the asset is missing");
     return FromJson(*text, path);
 }
