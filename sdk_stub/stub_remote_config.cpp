@@ -12,6 +12,7 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/util/text_file.h"
 #include "sdk_stub/stub_files.h"
 
 namespace OvraSdkStub {
@@ -37,19 +38,22 @@ constexpr int kMaxStateDepth = kMaxValueDepth + 2;
 // Parsing itself keeps no stack of its own per level: the depth is checked as the text is read, and
 // a value that goes too deep is dropped before it is built.
 json ReadJsonFile(const std::filesystem::path& path, int maxDepth, bool& readable) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    try {
+        text = Engine::ReadTextFile(path);
+    } catch (const Engine::TextFileError& error) {
+        // A file that is not there is no fault of its own (nothing was stored or configured yet).
+        std::error_code ignored;
+        if (std::filesystem::exists(path, ignored)) LogWarning(std::string(error.what()) + "; ignored");
         readable = false;
         return nullptr;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     bool tooDeep = false;
     const json::parser_callback_t limit = [&tooDeep, maxDepth](int depth, json::parse_event_t, json&) {
         if (depth > maxDepth) tooDeep = true;
         return !tooDeep;
     };
-    json value = json::parse(text.str(), limit, /*allow_exceptions=*/false);
+    json value = json::parse(text, limit, /*allow_exceptions=*/false);
     if (tooDeep) {
         LogWarning(path.filename().string() + " nests deeper than " + std::to_string(maxDepth) + " levels; ignored");
         readable = false;

@@ -2,15 +2,14 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <mutex>
 #include <set>
-#include <sstream>
 #include <system_error>
 #include <thread>
 
 #include "engine/log/log.h"
 #include "engine/tasks/task_completion_source.h"
+#include "engine/util/text_file.h"
 
 namespace Engine {
 namespace fs = std::filesystem;
@@ -66,24 +65,22 @@ std::optional<fs::path> ResolveUnder(const fs::path& root, std::string_view path
     return std::nullopt;
 }
 
-std::optional<std::string> ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(text).str();
-}
-
 std::optional<std::string> LoadTextUnder(const fs::path& root, std::string_view path) {
     if (!Resources::IsSafePath(path)) {
         WarnOnce(path, "Resource path rejected: \"" + std::string(path) + "\"");
         return std::nullopt;
     }
     std::optional<fs::path> file = ResolveUnder(root, path, {".json", ".txt"});
-    std::optional<std::string> text = file ? ReadAll(*file) : std::nullopt;
-    if (!text) WarnOnce(path, "Resource not found: " + std::string(path));
-    return text;
+    if (!file) {
+        WarnOnce(path, "Resource not found: " + std::string(path));
+        return std::nullopt;
+    }
+    try {
+        return ReadTextFile(*file);
+    } catch (const TextFileError& error) {
+        WarnOnce(path, "Resource cannot be read: " + std::string(error.what()));
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -125,6 +122,12 @@ std::optional<fs::path> Resources::Resolve(std::string_view path,
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) { return LoadTextUnder(Root(), path); }
+
+std::optional<std::string> Resources::ReadText(std::string_view path) {
+    const std::optional<fs::path> file = ResolveUnder(Root(), path, {".json", ".txt"});
+    if (!file) return std::nullopt;
+    return ReadTextFile(*file);
+}
 
 Task<std::optional<std::string>> Resources::LoadTextAsync(std::string_view path) {
     TaskCompletionSource<std::optional<std::string>> source;

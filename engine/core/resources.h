@@ -5,7 +5,7 @@
 // "<directory of the executable>/assets". A path never leaves the root: empty, absolute, "." or ".."
 // segments, empty segments, backslashes and NUL are rejected, and so is a file whose canonical path is
 // outside the canonical root (a symlink escape). A missing or rejected resource answers nullopt and logs
-// a warning naming it, once per path.
+// a warning naming it, once per path; so does a text larger than kMaxTextFileBytes (engine/util/text_file.h).
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
@@ -30,7 +30,11 @@ public:
                                                         std::initializer_list<std::string_view> extensions);
     // "Configs/level_config" -> <root>/Configs/level_config.json, else .txt.
     static std::optional<std::string> LoadText(std::string_view path);
-    // The same read on a worker thread; the caller resumes on the main thread.
+    // The same read for callers that report their own errors: nullopt when there is no such resource,
+    // nothing logged; throws TextFileError naming the file when it is there but cannot be read (larger
+    // than kMaxTextFileBytes, ...).
+    static std::optional<std::string> ReadText(std::string_view path);
+    // LoadText on a worker thread; the caller resumes on the main thread.
     static Task<std::optional<std::string>> LoadTextAsync(std::string_view path);
 };
 

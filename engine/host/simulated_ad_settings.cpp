@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
 #include <sstream>
 #include <utility>
@@ -10,6 +9,7 @@
 #include "engine/core/resources.h"
 #include "engine/json/json.h"
 #include "engine/log/log.h"
+#include "engine/util/text_file.h"
 
 namespace Engine {
 namespace {
@@ -141,11 +141,11 @@ private:
 };
 
 std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw SimulatedAdSettingsError("Simulated ad settings \"" + file.string() + "\": the file cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    try {
+        return ReadTextFile(file);
+    } catch (const TextFileError& error) {
+        throw SimulatedAdSettingsError("Simulated ad settings: " + std::string(error.what()));
+    }
 }
 
 }  // namespace
@@ -209,9 +209,13 @@ void SimulatedAdSettings::SetAll(const SimulatedAdBehaviour& value) {
 
 SimulatedAdSettings ParseSimulatedAdSettings(std::string_view text, std::string_view source) {
     const LayerReader reader(source);
-    const std::optional<Json> parsed = ParseJson(text);
-    if (!parsed) throw SimulatedAdSettingsError("Simulated ad settings \"" + std::string(source) + "\": not valid JSON");
-    const Json& root = reader.Object(*parsed, "(root)");
+    Json parsed;
+    try {
+        parsed = ParseJsonText(text);
+    } catch (const JsonTextError& error) {
+        throw SimulatedAdSettingsError("Simulated ad settings \"" + std::string(source) + "\": " + error.what());
+    }
+    const Json& root = reader.Object(parsed, "(root)");
     reader.OnlyKeys(root, "", {"initialize", "ads", "formats", "networks"});
 
     SimulatedAdSettings settings;

@@ -9,7 +9,9 @@
 
 #include "engine/json/json_fwd.h"
 
+#include <cstddef>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,19 @@ namespace Engine {
 
 // The value held by `text`, or nullopt when it is not one complete JSON text (comments are not allowed).
 std::optional<Json> ParseJson(std::string_view text);
+
+class JsonTextError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The same parse for texts whose faults a person must find: throws JsonTextError
+// "not valid JSON (line 3, column 14)", or "not valid JSON: number overflow parsing '1e400'" for a number
+// JSON can write but a double cannot hold. Callers put the name of the text in front.
+Json ParseJsonText(std::string_view text);
+
+// "line 3, column 14" (both from 1) for the byte position nlohmann's parse_error reports (from 1).
+std::string JsonTextPlace(std::string_view text, std::size_t byte);
 
 // Compact form (no spaces). Whole doubles keep their ".0" so they read back as doubles; floats are written
 // with the shortest digits that read back to the same double (hold stored decimals as double: a float 0.4

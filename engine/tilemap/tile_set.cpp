@@ -70,13 +70,15 @@ bool Read(const Json& root, TileSetDef& def, std::string* error) {
 }  // namespace
 
 std::optional<TileSetDef> ParseTileSet(std::string_view text, std::string* error) {
-    auto root = ParseJson(text);
-    if (!root) {
-        Fail(error, "not a JSON text");
+    Json root;
+    try {
+        root = ParseJsonText(text);
+    } catch (const JsonTextError& e) {
+        Fail(error, e.what());
         return std::nullopt;
     }
     TileSetDef def;
-    if (!Read(*root, def, error)) return std::nullopt;
+    if (!Read(root, def, error)) return std::nullopt;
     return def;
 }
 

@@ -221,9 +221,13 @@ bool IsMatched(const FromEvent& from, const std::string& name, const AnalyticsPa
 AnalyticsConfig::AnalyticsConfig(std::shared_ptr<const Rules> rules) : rules_(std::move(rules)) {}
 
 AnalyticsConfig AnalyticsConfig::Parse(std::string_view text) {
-    const std::optional<Json> parsed = Engine::ParseJson(text);
-    if (!parsed) throw std::invalid_argument("Analytics config: the text is not JSON");
-    const Json& root = RequireObject(*parsed, "the configuration");
+    Json parsed;
+    try {
+        parsed = Engine::ParseJsonText(text);
+    } catch (const Engine::JsonTextError& error) {
+        throw std::invalid_argument("Analytics config: the text is " + std::string(error.what()));
+    }
+    const Json& root = RequireObject(parsed, "the configuration");
     auto rules = std::make_shared<Rules>();
 
     if (const auto mappers = root.find("mappers"); mappers != root.end()) {

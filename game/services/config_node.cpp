@@ -10,9 +10,12 @@ ConfigNode::ConfigNode(std::shared_ptr<const Engine::Json> root, const Engine::J
 
 ConfigNode ConfigNode::Parse(std::string_view text, std::string source) {
     auto name = std::make_shared<const std::string>(std::move(source));
-    std::optional<Engine::Json> parsed = Engine::ParseJson(text);
-    if (!parsed) throw ConfigError(*name + ": the text is not valid JSON");
-    auto root = std::make_shared<const Engine::Json>(std::move(*parsed));
+    std::shared_ptr<const Engine::Json> root;
+    try {
+        root = std::make_shared<const Engine::Json>(Engine::ParseJsonText(text));
+    } catch (const Engine::JsonTextError& error) {
+        throw ConfigError(*name + ": the text is " + error.what());
+    }
     const Engine::Json* top = root.get();
     return ConfigNode(std::move(root), top, std::move(name), "");
 }

@@ -3,11 +3,17 @@
 #include <optional>
 
 #include "engine/core/resources.h"
+#include "engine/util/text_file.h"
 
 namespace Ruskel {
 
 std::string LoadPackagedConfig(std::string_view path) {
-    std::optional<std::string> text = Engine::Resources::LoadText(path);
+    std::optional<std::string> text;
+    try {
+        text = Engine::Resources::ReadText(path);
+    } catch (const Engine::TextFileError& error) {
+        throw ConfigError(std::string(path) + ": the packaged text cannot be read: " + error.what());
+    }
     if (!text) throw ConfigError(std::string(path) + ": the packaged text is missing");
     return std::move(*text);
 }

@@ -116,13 +116,16 @@ Engine::Task<bool> DefaultAdsManager::Start(std::shared_ptr<State> state) {
     }
     if (!state->owner) co_return false;
 
+    // Which text the manager was built from, for the errors met while its chains are built.
+    std::string source = RemoteConfigSource(kConfigKey);
     try {
         state->manager = state->factory(state->remote->GetString(kConfigKey), state->analytics);
     } catch (...) {
-        Engine::Log::Error("ads: remote config \"ads_config\" cannot be used (" + Describe(std::current_exception()) +
+        Engine::Log::Error("ads: " + source + " cannot be used (" + Describe(std::current_exception()) +
                            "); using the packaged " + std::string(kPackagedConfig));
     }
     if (!state->manager) {
+        source = kPackagedConfig;
         try {
             state->manager = state->factory(LoadPackagedConfig(kPackagedConfig), state->analytics);
         } catch (...) {
@@ -133,7 +136,14 @@ Engine::Task<bool> DefaultAdsManager::Start(std::shared_ptr<State> state) {
     }
 
     const auto manager = state->manager;
-    Ovra::Utils::NoAwait([manager] { return manager->Initialize(); });
+    Ovra::Utils::NoAwait([manager, source]() -> Engine::Task<bool> {
+        try {
+            co_return co_await manager->Initialize();
+        } catch (...) {
+            Engine::Log::Error("ads: " + source + ": " + Describe(std::current_exception()));
+        }
+        co_return false;
+    });
 
     const std::weak_ptr<State> weak = state;
     state->handle.Bind(*manager->BannerAd()).AddObserver({.OnLoaded = [weak] {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 
 #include "engine/core/resources.h"
 #include "engine/render/image.h"
+#include "engine/util/text_file.h"
 #include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
 
@@ -120,6 +122,39 @@ TEST(LevelPlayer, HeadlessAlwaysPrintsItsLineWithTheErrorWhenNothingCanBePlayed)
     // The usage line goes to the error stream, next to the JSON line on the output.
     const CommandResult usage = RunCommand(program + "--headless " + file + " --seed abc 2>&1 >/dev/null");
     EXPECT_NE(usage.output.find("usage: level_player"), std::string::npos) << usage.output;
+}
+
+// A FIFO used to block the player for ever and /dev/zero was read to about a gigabyte before the error.
+TEST(LevelPlayer, ALevelPathThatIsNoBoundedRegularFileIsRefusedAtOnce) {
+    Engine::Testing::TempDir dir;
+    const std::string pipe = dir.File("pipe.json");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string large = dir.File("large.json");
+    std::ofstream(large) << std::string(Engine::kMaxTextFileBytes + 1, ' ');
+    const struct {
+        std::string file;
+        std::string error;
+    } cases[] = {
+        {pipe, pipe + ": not a regular file"},
+        {"/dev/zero", "/dev/zero: not a regular file"},
+        {dir.Path().string(), dir.Path().string() + ": not a regular file"},
+        {large, large + ": the file is larger than " + std::to_string(Engine::kMaxTextFileBytes) + " bytes"},
+    };
+    // `timeout` ends a run that blocks, so a regression fails instead of hanging the suite.
+    const std::string program = "timeout 20 '" + Program().string() + "' ";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const CommandResult headless = RunCommand(program + "--headless '" + c.file + "' --swipes L 2>/dev/null");
+        EXPECT_EQ(headless.exitCode, 1) << headless.output;
+        const nlohmann::json json = OneJsonLine(headless);
+        ASSERT_TRUE(json.is_object()) << headless.output;
+        EXPECT_EQ(json["outcome"], "error");
+        EXPECT_EQ(json["error"], c.error);
+        // The window mode refuses the file before it opens a window.
+        const CommandResult window = RunCommand(program + "'" + c.file + "' --quit-after-frames 1 2>&1");
+        EXPECT_EQ(window.exitCode, 1) << window.output;
+        EXPECT_NE(window.output.find("level_player: " + c.error), std::string::npos) << window.output;
+    }
 }
 
 TEST(LevelPlayer, ABadPackagedTuningIsAnErrorLineNamingTheAssetAndField) {

@@ -14,10 +14,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -30,6 +28,7 @@
 #include "engine/render/display.h"
 #include "engine/tasks/completed_task.h"
 #include "engine/tasks/task.h"
+#include "engine/util/text_file.h"
 #include "framework/ads/ad_result.h"
 #include "framework/ads/default_ads_manager.h"
 #include "framework/analytics/analytics_manager.h"
@@ -65,11 +64,12 @@ struct Arguments {
 };
 
 std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    try {
+        return Engine::ReadTextFile(path);
+    } catch (const Engine::TextFileError& error) {
+        std::fprintf(stderr, "ad_preview: %s\n", error.what());
+        return std::nullopt;
+    }
 }
 
 const char* kUsage =

@@ -22,11 +22,9 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +38,7 @@
 #include "engine/physics/physics_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/util/text_file.h"
 #include "framework/observer_handle.h"
 #include "game/world/grid/tile_map.h"
 #include "game/world/input/keyboard_input_detector.h"
@@ -184,13 +183,6 @@ std::optional<std::filesystem::path> LevelFilePath(const std::string& level, std
     return std::filesystem::path(level);
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 
 int RunHeadless(const std::filesystem::path& file, const Arguments& args) {
@@ -226,14 +218,16 @@ private:
 };
 
 int RunWindow(const std::filesystem::path& file, const Arguments& args) {
-    const std::optional<std::string> text = ReadFile(file);
-    if (!text) {
-        std::fprintf(stderr, "level_player: %s: the file cannot be read\n", file.string().c_str());
+    std::string text;
+    try {
+        text = Engine::ReadTextFile(file);
+    } catch (const Engine::TextFileError& e) {
+        std::fprintf(stderr, "level_player: %s\n", e.what());
         return 1;
     }
     LevelFileData data;
     try {
-        data = LevelFile::Parse(*text, file.string());
+        data = LevelFile::Parse(text, file.string());
     } catch (const LevelFileError& e) {
         std::fprintf(stderr, "level_player: %s\n", e.what());
         return 1;

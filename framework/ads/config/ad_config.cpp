@@ -13,13 +13,20 @@ namespace {
 
 const Engine::Json& Instance(const Engine::Json& node) { return AdsConfigReading::Require(node, "instance"); }
 
+template <class Ad, class MultiAd>
+std::unique_ptr<IAdInstanceConfig<Ad>> ParseInstance(AdFormat format, const Engine::Json& node) {
+    const Engine::Json& instance = Instance(node);
+    return AdsConfigReading::Within(
+        "\"instance\"", [&] { return AdInstanceConfig<Ad>::template Parse<MultiAd>(format, instance); });
+}
+
 }  // namespace
 
 template <AdFormat F>
 BannerFormatConfig<F>::BannerFormatConfig(const Engine::Json& node)
     : loadConfig_(node, "load_interval"),
       retrierConfig_(node, "reload_params"),
-      instance_(AdInstanceConfig<IBannerAd>::Parse<MultiBannerAd>(F, Instance(node))) {}
+      instance_(ParseInstance<IBannerAd, MultiBannerAd>(F, node)) {}
 
 template <AdFormat F>
 std::shared_ptr<IAd> BannerFormatConfig<F>::CreateAd(INetworkConfigManager& manager) {
@@ -35,7 +42,7 @@ FullScreenFormatConfig<F, HasDisplayInterval>::FullScreenFormatConfig(const Engi
     : displayConfig_(HasDisplayInterval ? std::make_unique<IntervalConfig>(node, "interval") : nullptr),
       loadConfig_(node, "load_interval"),
       retrierConfig_(node, "reload_params"),
-      instance_(AdInstanceConfig<IFullScreenAd>::Parse<MultiFullScreenAd>(F, Instance(node))) {}
+      instance_(ParseInstance<IFullScreenAd, MultiFullScreenAd>(F, node)) {}
 
 template <AdFormat F, bool HasDisplayInterval>
 std::shared_ptr<IAd> FullScreenFormatConfig<F, HasDisplayInterval>::CreateAd(INetworkConfigManager& manager) {
@@ -57,7 +64,7 @@ template class FullScreenFormatConfig<AdFormat::RewardedInterstitial, false>;
 template class FullScreenFormatConfig<AdFormat::Rewarded, false>;
 
 std::unique_ptr<IAdConfig> AdConfig::Parse(const Engine::Json& node) {
-    AdsConfigReading::RequireObject(node, "an ad");
+    AdsConfigReading::RequireObject(node, "the entry");
     const std::string id = AdsConfigReading::StringOrNull(AdsConfigReading::Require(node, "format"), "format");
     switch (ParseAdFormatId(id)) {
         case AdFormat::Banner: return std::make_unique<BannerConfig>(node);

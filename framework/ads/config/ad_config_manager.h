@@ -2,6 +2,7 @@
 // The ad objects of the ads configuration ("ads"), in configuration order; the first entry of a
 // format builds that format's chain, later entries of the same format are never built.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/json/json.h"
@@ -30,6 +31,7 @@ public:
 private:
     std::shared_ptr<INetworkConfigManager> manager_;
     std::vector<std::unique_ptr<IAdConfig>> ads_;
+    std::vector<std::string> entries_;  // how complaints name each of ads_: "ads config: ads[1] (\"interstitial\")"
 };
 
 }  // namespace Ovra::Internal

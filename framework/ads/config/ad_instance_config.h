@@ -61,8 +61,10 @@ template <class Ad, class MultiAd>
 class WaterfallInstanceConfig : public IAdInstanceConfig<Ad> {
 public:
     WaterfallInstanceConfig(AdFormat format, const Engine::Json& node) {
-        for (const auto& element : node) {
-            instances_.push_back(AdInstanceConfig<Ad>::template Parse<MultiAd>(format, element));
+        for (std::size_t i = 0; i < node.size(); ++i) {
+            instances_.push_back(AdsConfigReading::Within("[" + std::to_string(i) + "]", [&] {
+                return AdInstanceConfig<Ad>::template Parse<MultiAd>(format, node[i]);
+            }));
         }
     }
 
@@ -85,7 +87,7 @@ template <class MultiAd>
 std::unique_ptr<IAdInstanceConfig<Ad>> AdInstanceConfig<Ad>::Parse(AdFormat format, const Engine::Json& value) {
     if (value.is_array()) return std::make_unique<WaterfallInstanceConfig<Ad, MultiAd>>(format, value);
     if (value.is_object()) return std::make_unique<SingleInstanceConfig<Ad>>(format, value);
-    throw std::invalid_argument("ads config: an \"instance\" must be an object or an array");
+    throw std::invalid_argument("must be an object or an array");
 }
 
 }  // namespace Ovra::Internal

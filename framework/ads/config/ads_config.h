@@ -6,9 +6,12 @@
 //    "ads": [{"format": "interstitial", "interval": 30, "load_interval": 5, "reload_params": [1, 2, 60],
 //             "instance": [{"network": "ad_mob", "id": "..."}, {"network": "iron_source"}]}]}
 //
-// Parse reads the whole text at once: a text that is not JSON throws the JSON reader's error, a missing
-// required key std::out_of_range, a value of the wrong kind std::invalid_argument. Numbers of the
-// cooldowns and retries are read when a chain is built (CreateAd), and fail it there.
+// Parse reads the whole text at once: a text that is not JSON throws the JSON reader's error
+// (Engine::JsonTextError with the line and column), a missing required key std::out_of_range, a value of
+// the wrong kind std::invalid_argument. Numbers of the cooldowns and retries are read when a chain is
+// built (CreateAd), and fail it there. Every message names the entry and the field:
+//
+//   ads config: ads[1] ("interstitial"): "interval" is not a number: "abc"
 #include <memory>
 #include <string_view>
 

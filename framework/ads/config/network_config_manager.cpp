@@ -14,7 +14,7 @@
 namespace Ovra::Internal {
 
 std::unique_ptr<INetworkConfig> NetworkConfig::Parse(const Engine::Json& node) {
-    AdsConfigReading::RequireObject(node, "a network");
+    AdsConfigReading::RequireObject(node, "the entry");
     const auto& value = AdsConfigReading::Require(node, "network");
     const std::string id = AdsConfigReading::StringOrNull(value, "network");
     switch (ParseAdNetworkId(id)) {
@@ -34,7 +34,11 @@ NetworkConfigManager::NetworkConfigManager(const Engine::Json& node) {
     const auto found = node.find("networks");
     if (found == node.end()) return;
     if (!found->is_array()) throw std::invalid_argument("ads config: \"networks\" must be an array");
-    for (const auto& element : *found) networks_.push_back(NetworkConfig::Parse(element));
+    for (std::size_t i = 0; i < found->size(); ++i) {
+        const Engine::Json& element = (*found)[i];
+        const std::string entry = "ads config: " + AdsConfigReading::EntryName("networks", i, element, "network");
+        networks_.push_back(AdsConfigReading::Within(entry, [&] { return NetworkConfig::Parse(element); }));
+    }
 }
 
 Engine::Task<> NetworkConfigManager::Initialize() { return StartAll(networks_); }

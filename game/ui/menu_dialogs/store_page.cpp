@@ -1,7 +1,7 @@
 #include "game/ui/menu_dialogs/store_page.h"
 
+#include <algorithm>
 #include <cstdlib>
-#include <regex>
 
 #include "engine/log/log.h"
 #include "engine/url/url_opener.h"
@@ -9,8 +9,10 @@
 namespace Ruskel {
 
 bool StorePage::IsValidPackageId(std::string_view id) {
-    static const std::regex pattern("[A-Za-z0-9._]+");
-    return std::regex_match(id.begin(), id.end(), pattern);
+    const auto allowed = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_';
+    };
+    return !id.empty() && id.size() <= MaxPackageIdLength && std::ranges::all_of(id, allowed);
 }
 
 std::string StorePage::ApplicationId() {
@@ -22,7 +24,8 @@ bool StorePage::Open() { return Open(ApplicationId()); }
 
 bool StorePage::Open(std::string_view packageId) {
     if (!IsValidPackageId(packageId)) {
-        Engine::Log::Warning("StorePage: refused a package identifier that is not [A-Za-z0-9._]+");
+        Engine::Log::Warning("StorePage: refused a package identifier that is not [A-Za-z0-9._]+ of at most " +
+                              std::to_string(MaxPackageIdLength) + " characters");
         return false;
     }
     return Engine::UrlOpener::Open(std::string(Prefix) + std::string(packageId));

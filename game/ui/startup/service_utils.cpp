@@ -11,6 +11,7 @@
 #include "engine/core/resources.h"
 #include "engine/log/log.h"
 #include "engine/tasks/when_all.h"
+#include "engine/util/text_file.h"
 #include "framework/analytics/default_analytics_manager.h"
 #include "framework/audio/default_audio_manager.h"
 #include "framework/default_scene_loader.h"
@@ -35,6 +36,7 @@
 #include "game/services/sound_table.h"
 #include "game/services/store_item.h"
 #include "game/services/store_item_id.h"
+#include "game/world/tuning/default_config_manager.h"
 
 namespace Ruskel {
 namespace {
@@ -52,7 +54,12 @@ StartUpEntry Entry(const std::shared_ptr<Service>& service) {
 }
 
 std::string PackagedText(std::string_view path) {
-    std::optional<std::string> text = Engine::Resources::LoadText(path);
+    std::optional<std::string> text;
+    try {
+        text = Engine::Resources::ReadText(path);
+    } catch (const Engine::TextFileError& error) {
+        throw std::runtime_error("Unreadable packaged configuration: " + std::string(error.what()));
+    }
     if (!text) throw std::runtime_error("Missing packaged configuration: " + std::string(path));
     return std::move(*text);
 }
@@ -133,6 +140,9 @@ Engine::Task<> ServiceUtils::Initialize(ServicePlatform platformArg) {
     // 2.-4. The configuration texts, then the three SDK services, each started before the next.
     Ovra::RemoteConfigDefaults defaults = CreateRemoteConfigDefaults();
     const std::string analyticsConfig = PackagedText("Configs/analytics_config");
+    // The level tuning is read when a level scene opens; a table that cannot be used is refused here,
+    // naming the file, rather than when the player presses Play.
+    DefaultConfigManager::Load();
     std::shared_ptr<Ovra::ILogManager> log = platform.makeLog();
     auto analytics = std::make_shared<Ovra::DefaultAnalyticsManager>(platform.makeInnerAnalytics(), analyticsConfig);
     std::shared_ptr<Ovra::IRemoteConfigManager> remote = platform.makeRemoteConfig(data, std::move(defaults));

@@ -5,7 +5,8 @@
 // owned, energy refilled while the game was closed is credited).
 //
 // No service is registered before every one has started, so nothing can resolve a service that is not
-// there yet; a fault in any construction or start faults the task and registers nothing.
+// there yet; a fault in any construction or start faults the task and registers nothing. So does a
+// packaged table that cannot be used, the level tuning included.
 #include <memory>
 
 #include "engine/tasks/task.h"

@@ -13,12 +13,14 @@
 
 #include "engine/core/object.h"
 #include "engine/core/resources.h"
+#include "engine/json/json.h"
 #include "engine/log/log.h"
 #include "engine/tilemap/tile_cell.h"
 #include "engine/tilemap/tile_layer.h"
 #include "engine/tilemap/tile_layer_group.h"
 #include "engine/tilemap/tile_set.h"
 #include "engine/tilemap/tile_sets.h"
+#include "engine/util/text_file.h"
 #include "game/world/grid/tile_map.h"
 #include "game/world/grid/tile_type.h"
 
@@ -113,21 +115,6 @@ std::string FormatMessage(const std::string& file, int layer, int row, int colum
     add("column", column);
     if (!place.empty()) where += ": " + place;
     return where + ": " + reason;
-}
-
-// Line and column (1-based) of a byte position (1-based, as nlohmann reports it) in the text.
-std::pair<int, int> LineAndColumn(std::string_view text, std::size_t byte) {
-    int line = 1, column = 1;
-    const std::size_t end = std::min(byte > 0 ? byte - 1 : 0, text.size());
-    for (std::size_t i = 0; i < end; ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return {line, column};
 }
 
 // The whitespace-separated tokens of one row; stops after `limit` + 1 tokens (a row that long is refused
@@ -226,8 +213,7 @@ public:
         try {
             root = Json::parse(text);
         } catch (const Json::parse_error& e) {
-            const auto [line, column] = LineAndColumn(text, e.byte);
-            Fail({}, "not valid JSON (line " + std::to_string(line) + ", column " + std::to_string(column) + ")");
+            Fail({}, "not valid JSON (" + Engine::JsonTextPlace(text, e.byte) + ")");
         } catch (const Json::exception& e) {
             // A number out of range (1e400), anywhere in the text, members the loader ignores included.
             Fail({}, "not valid JSON: " + JsonReason(e));
@@ -493,7 +479,12 @@ Engine::Object* LoadLevelTemplate(std::string_view path, std::string* error) {
     if (!Engine::Resources::IsSafePath(path)) return fail(file + ": not a resource path");
     if (!Engine::Resources::Resolve(path, {".json"}))
         return fail(file + ": no such file under " + Engine::Resources::Root().string());
-    const std::optional<std::string> text = Engine::Resources::LoadText(path);
+    std::optional<std::string> text;
+    try {
+        text = Engine::Resources::ReadText(path);
+    } catch (const Engine::TextFileError& e) {
+        return fail(file + ": the file cannot be read: " + e.what());
+    }
     if (!text) return fail(file + ": the file cannot be read");
     try {
         const LevelFileData data = Parse(*text, file);

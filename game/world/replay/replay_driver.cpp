@@ -16,6 +16,7 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/tasks/clock.h"
 #include "engine/util/scope_exit.h"
+#include "engine/util/text_file.h"
 #include "framework/observer_handle.h"
 #include "game/world/character/character.h"
 #include "game/world/character/default_character_manager.h"
@@ -248,17 +249,17 @@ ReplayResult ReplayLevel(std::string_view name, std::string_view levelText, std:
 }
 
 ReplayResult ReplayLevelFile(const std::filesystem::path& file, std::span<const Swipe> swipes, const ReplayOptions& options) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
+    std::string text;
+    try {
+        text = Engine::ReadTextFile(file);
+    } catch (const Engine::TextFileError& error) {
         ReplayResult result;
         result.level = file.string();
-        result.error = file.string() + ": the file cannot be read";
+        result.error = error.what();
         for (const Swipe& swipe : swipes) result.swipes.push_back(SwipeRecord{swipe, SwipeResult::Unused, 0, std::nullopt});
         return result;
     }
-    return ReplayLevel(file.string(), text.str(), swipes, options);
+    return ReplayLevel(file.string(), text, swipes, options);
 }
 
 std::string ToJson(const ReplayResult& result) {

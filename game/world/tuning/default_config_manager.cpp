@@ -7,6 +7,7 @@
 
 #include "engine/core/resources.h"
 #include "engine/json/json_read.h"
+#include "engine/util/text_file.h"
 
 namespace Ruskel {
 namespace {
@@ -115,10 +116,13 @@ DefaultConfigManager::DefaultConfigManager(const Values& values, std::string_vie
 }
 
 DefaultConfigManager DefaultConfigManager::FromJson(std::string_view text, std::string_view source) {
-    const std::optional<Engine::Json> parsed = Engine::ParseJson(text);
-    if (!parsed) Refuse(source, "not a JSON text");
-    if (!parsed->is_object()) Refuse(source, "not a JSON object");
-    const Engine::Json& json = *parsed;
+    Engine::Json json;
+    try {
+        json = Engine::ParseJsonText(text);
+    } catch (const Engine::JsonTextError& error) {
+        Refuse(source, error.what());
+    }
+    if (!json.is_object()) Refuse(source, "not a JSON object");
 
     Values values;
     for (const FloatField& field : kFloatFields) {
@@ -146,7 +150,12 @@ DefaultConfigManager DefaultConfigManager::FromJson(std::string_view text, std::
 }
 
 DefaultConfigManager DefaultConfigManager::Load(std::string_view path) {
-    const std::optional<std::string> text = Engine::Resources::LoadText(path);
+    std::optional<std::string> text;
+    try {
+        text = Engine::Resources::ReadText(path);
+    } catch (const Engine::TextFileError& error) {
+        Refuse(path, error.what());
+    }
     if (!text) Refuse(path, "the asset is missing");
     return FromJson(*text, path);
 }

@@ -8,6 +8,7 @@
 #include "engine/core/resources.h"
 #include "engine/log/log.h"
 #include "engine/tasks/task_scheduler.h"
+#include "engine/util/text_file.h"
 #include "tests/engine/core/core_test_support.h"
 
 namespace Engine::Testing {
@@ -108,6 +109,26 @@ TEST_F(ResourcesTest, MissingResourceIsLoggedOncePerPath) {
     EXPECT_EQ(log.Count(LogLevel::Warning), 2u);
     EXPECT_TRUE(log.Contains("Configs/missing"));
     EXPECT_TRUE(log.Contains("../up"));
+}
+
+// A packaged text over the size limit used to be read whole, however large.
+TEST_F(ResourcesTest, ATextOverTheSizeLimitIsRefusedNamingTheFile) {
+    Write(root / "Configs/large.json", std::string(kMaxTextFileBytes + 1, ' '));
+    Write(root / "Configs/at_limit.json", std::string(kMaxTextFileBytes, ' '));
+    const std::string reason = (fs::canonical(root) / "Configs/large.json").string() + ": the file is larger than " +
+                               std::to_string(kMaxTextFileBytes) + " bytes";
+    LogCapture log;
+    EXPECT_FALSE(Resources::LoadText("Configs/large"));
+    EXPECT_TRUE(log.Contains("Resource cannot be read: " + reason)) << reason;
+    try {
+        Resources::ReadText("Configs/large");
+        ADD_FAILURE() << "read";
+    } catch (const TextFileError& error) {
+        EXPECT_EQ(error.what(), reason);
+    }
+    EXPECT_EQ(Resources::ReadText("Configs/at_limit")->size(), kMaxTextFileBytes);
+    EXPECT_EQ(Resources::ReadText("Configs/level_config"), "{\"a\":1}");
+    EXPECT_FALSE(Resources::ReadText("Configs/missing"));
 }
 
 TEST_F(ResourcesTest, RootComesFromTheSettingUnlessSet) {

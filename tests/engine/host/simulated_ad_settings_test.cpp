@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdlib>
+
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/resources.h"
 #include "engine/log/log.h"
+#include "engine/util/text_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -113,6 +118,36 @@ TEST(SimulatedAdSettings, ABadOrMissingFileIsLoggedAndTheBuiltInSettingsAreUsed)
         EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
         EXPECT_TRUE(log.Contains(file.string())) << file;
         EXPECT_TRUE(log.Contains("using the built-in ad settings"));
+    }
+}
+
+// The file named by the setting may be anything: a device that never ends used to be read until memory
+// ran out, and a FIFO blocked the start for ever.
+TEST(SimulatedAdSettings, AFileNamedByTheSettingThatIsNoBoundedRegularFileIsRefused) {
+    Engine::Testing::TempDir dir;
+    const std::string pipe = dir.File("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string large = dir.File("large.json");
+    std::ofstream(large) << std::string(Engine::kMaxTextFileBytes + 1, ' ');
+    struct Case {
+        std::string file;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"/dev/zero", "/dev/zero: not a regular file"},
+        {pipe, pipe + ": not a regular file"},
+        {dir.Path().string(), dir.Path().string() + ": not a regular file"},
+        {large, large + ": the file is larger than " + std::to_string(Engine::kMaxTextFileBytes) + " bytes"},
+    };
+    for (const Case& c : cases) {
+        ::setenv("RUSKEL_HOST_ADS_FILE", c.file.c_str(), 1);
+        Engine::LogCapture log;
+        const Engine::SimulatedAdSettings settings = Engine::SimulatedAdSettingsFromEnvironment();
+        ::unsetenv("RUSKEL_HOST_ADS_FILE");
+        EXPECT_EQ(settings.Behaviour(SimulatedAdNetwork::AdMob, SimulatedAdFormat::Banner).fillRate,
+                  Engine::SimulatedAdBehaviour{}.fillRate);
+        EXPECT_TRUE(log.Contains("Simulated ad settings: " + c.reason + "; using the built-in ad settings"))
+            << c.file;
     }
 }
 

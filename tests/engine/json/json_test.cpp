@@ -94,5 +94,36 @@ TEST(ParseJson, ReadsValidTextAndKeepsKeyOrder) {
     EXPECT_EQ(prefix->size(), 2u);
 }
 
+TEST(ParseJsonText, NamesTheLineAndColumnOfWhatIsWrong) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "not valid JSON (line 1, column 1)"},
+        {"{\"a\": tru}", "not valid JSON (line 1, column 10)"},
+        {"{\n  \"a\": 1,\n  \"b\" 2\n}", "not valid JSON (line 3, column 7)"},
+        {"{\"a\": 1}\n\nx", "not valid JSON (line 3, column 1)"},
+        {"[1e400]", "not valid JSON: number overflow parsing '1e400'"},
+    };
+    for (const Case& c : cases) {
+        try {
+            ParseJsonText(c.text);
+            ADD_FAILURE() << "parsed: " << c.text;
+        } catch (const JsonTextError& error) {
+            EXPECT_STREQ(error.what(), c.message) << c.text;
+        }
+    }
+    EXPECT_EQ(ParseJsonText("{\"a\": [1, 2]}").at("a").size(), 2u);
+}
+
+TEST(JsonTextPlace, CountsLinesAndColumnsFromOne) {
+    EXPECT_EQ(JsonTextPlace("abc", 0), "line 1, column 1");
+    EXPECT_EQ(JsonTextPlace("abc", 3), "line 1, column 3");
+    EXPECT_EQ(JsonTextPlace("a\nbc", 4), "line 2, column 2");
+    EXPECT_EQ(JsonTextPlace("a\n", 3), "line 2, column 1");
+    EXPECT_EQ(JsonTextPlace("ab", 99), "line 1, column 3");
+}
+
 }  // namespace
 }  // namespace Engine

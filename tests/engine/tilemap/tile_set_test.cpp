@@ -42,7 +42,7 @@ TEST(TileSetTest, RefusesMalformedDefinitions) {
         const char* reason;
     };
     const Case cases[] = {
-        {"{", "not a JSON text"},
+        {"{", "not valid JSON (line 1, column 2)"},
         {"[]", "not a JSON object"},
         {R"({"picture": 3})", "\"picture\""},
         {R"({"picture": "Images/a"})", "\"tile_size\" is missing"},

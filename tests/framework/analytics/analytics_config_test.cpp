@@ -101,7 +101,7 @@ TEST(AnalyticsMapping, ConstructionErrors) {
         const char* fragment;
     };
     const std::vector<Case> cases{
-        {"not json", "argument", "not JSON"},
+        {"not json", "argument", "the text is not valid JSON (line 1, column 2)"},
         {"[]", "argument", "the configuration must be an object"},
         {R"({"mappers":[]})", "argument", "\"mappers\" must be an object"},
         {R"({"mappers":{"net":"x"}})", "argument", "mappers.net must be an object"},

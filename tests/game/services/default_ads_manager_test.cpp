@@ -288,6 +288,19 @@ TEST_F(AdsServiceTest, TheRealFrameworkManagerIsBuiltFromThePackagedText) {
     EXPECT_FALSE(service->IsBannerAdLoaded());
 }
 
+// A value read when a format's chain is built names the text it came from, the entry and the field.
+TEST_F(AdsServiceTest, AnErrorWhileTheChainsAreBuiltNamesTheTextTheEntryAndTheField) {
+    remote->values["ads_config"] = std::string(
+        R"({"networks": [{"network": null}], "ads": [{"format": "interstitial", "interval": "abc", "instance": {"network": null}}]})");
+    Engine::LogCapture capture;
+    auto service = std::make_shared<DefaultAdsManager>(analytics, audio, remote, store);
+    auto start = service->Initialize();
+    ASSERT_TRUE(start.IsCompleted());
+    EXPECT_TRUE(start.Result());
+    EXPECT_TRUE(capture.Contains(
+        R"(ads: remote config "ads_config": ads config: ads[0] ("interstitial"): "interval" is not a number: "abc")"));
+}
+
 TEST(ClickEvent, CarriesTheButtonName) {
     ClickEvent event;
     event.Button = "play";

@@ -117,7 +117,7 @@ TEST_P(BadGameRules, AreRefusedNamingTheFileAndTheField) {
 INSTANTIATE_TEST_SUITE_P(
     Holes, BadGameRules,
     ::testing::Values(
-        BadRulesCase{"{", "Configs/game_manager: the text is not valid JSON"},
+        BadRulesCase{"{", "Configs/game_manager: the text is not valid JSON (line 1, column 2)"},
         BadRulesCase{"[]", "Configs/game_manager: the text must be an object"},
         BadRulesCase{R"({"rateDialog":{"levels":[]}})", "Configs/game_manager: continueDialog is missing"},
         BadRulesCase{R"({"continueDialog":{"autoHideDuration":7,"delayCloseAppear":2,"prices":[]}})",

@@ -205,7 +205,7 @@ TEST_P(BadLevelTables, AreRefusedNamingTheField) {
 INSTANTIATE_TEST_SUITE_P(
     Holes, BadLevelTables,
     ::testing::Values(
-        BadLevelTableCase{"", "Configs/level_config: the text is not valid JSON"},
+        BadLevelTableCase{"", "Configs/level_config: the text is not valid JSON (line 1, column 1)"},
         BadLevelTableCase{"{}", "Configs/level_config: max_level is missing"},
         BadLevelTableCase{R"({"max_level":"27"})", "Configs/level_config: max_level must be a whole number"},
         BadLevelTableCase{R"({"max_level":27,"rewards":[{"level":3,"rewards":[{"id":"coin"}]}]})",

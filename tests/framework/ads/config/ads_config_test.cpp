@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -37,7 +38,7 @@ enum class Kind { Reader, WrongType, MissingKey };
 Kind KindOf(const std::string& text) {
     try {
         AdsConfig::Parse(text);
-    } catch (const Engine::Json::parse_error&) {
+    } catch (const Engine::JsonTextError&) {
         return Kind::Reader;
     } catch (const std::invalid_argument&) {
         return Kind::WrongType;
@@ -93,6 +94,43 @@ TEST(AdsConfigParse, EachMalformedTextFailsWithTheErrorOfTheStepThatMeetsIt) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(KindOf(c.text), c.kind);
     }
+}
+
+// The message of the error that `text` fails to parse with.
+std::string ParseError(const std::string& text) {
+    try {
+        AdsConfig::Parse(text);
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return "parsed";
+}
+
+TEST(AdsConfigParse, EachErrorNamesTheEntryAndTheField) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"{\n  \"networks\": [\n    {\"network\" \"ad_mob\"}", "ads config: not valid JSON (line 3, column 23)"},
+        {"[]", "ads config: the root must be an object"},
+        {R"({"networks": {}})", R"(ads config: "networks" must be an array)"},
+        {R"({"networks": [{"network": "ad_mob"}, 3]})", "ads config: networks[1]: the entry must be an object"},
+        {R"({"networks": [{"network": "ad_mob"}, {}]})", R"(ads config: networks[1]: missing key "network")"},
+        {R"({"networks": [{"network": "host_ads"}]})", R"(ads config: networks[0] ("host_ads"): missing key "app_id")"},
+        {R"({"networks": [{"network": "host_ads", "app_id": "g", "time_out": 5.5}]})",
+         R"(ads config: networks[0] ("host_ads"): "time_out" must be a 32-bit integer)"},
+        {R"({"ads": [{"format": "banner", "instance": {"network": "ad_mob"}}, {}]})",
+         R"(ads config: ads[1]: missing key "format")"},
+        {R"({"ads": [{"format": "banner"}]})", R"(ads config: ads[0] ("banner"): missing key "instance")"},
+        {R"({"ads": [{"format": "rewarded", "instance": 5}]})",
+         R"(ads config: ads[0] ("rewarded"): "instance": must be an object or an array)"},
+        {R"({"ads": [{"format": "banner", "instance": [{"network": "ad_mob"}, [{"id": "x"}]]}]})",
+         R"(ads config: ads[0] ("banner"): "instance"[1][0]: missing key "network")"},
+        {R"({"ads": [{"format": "banner", "instance": {"network": "ad_mob", "id": 7}}]})",
+         R"(ads config: ads[0] ("banner"): "instance": "id" must be a string or null)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ParseError(c.text), c.message) << c.text;
 }
 
 TEST(AdsConfigParse, LenientTextsParse) {
@@ -264,6 +302,42 @@ TEST_F(AdsConfigBuild, AValueThatIsNoNumberFailsTheBuildNotTheParse) {
         AdsConfig config = Started(One(ad));
         const AdFormat format = Ovra::ParseAdFormatId(Engine::Json::parse(ad)["format"].get<std::string>());
         EXPECT_THROW(config.CreateAd(format), std::invalid_argument);
+    }
+}
+
+// A number text is decimal digits with an optional sign and fraction; strtod's other forms (blanks,
+// hexadecimal, "nan", "inf", exponents) used to pass, so "nan" meant no cooldown and "inf" one of decades.
+TEST_F(AdsConfigBuild, OnlyDecimalNumberTextsAreNumbers) {
+    struct Case {
+        const char* interval;                   // the JSON value of "interval"
+        std::optional<std::int64_t> cooldownMs;  // none: the build fails
+    };
+    const std::optional<std::int64_t> fails;
+    const Case cases[] = {
+        {R"("30")", 30000}, {R"("-1.5")", 0}, {R"("+2")", 2000}, {R"("0.25")", 250}, {"30", 30000},
+        {"2.5", 2500},      {R"(" 30")", fails},  {R"("30 ")", fails}, {R"("0x1E")", fails}, {R"("nan")", fails},
+        {R"("inf")", fails}, {R"("-inf")", fails}, {R"("1e3")", fails}, {R"(".5")", fails}, {R"("5.")", fails},
+        {R"("")", fails},   {R"("+")", fails},    {R"("1e39")", fails}, {"1e39", fails},    {R"("--1")", fails},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.interval);
+        AdsConfig config = Started(One(std::string(R"({"format": "interstitial", "interval": )") + c.interval +
+                                       R"(, "instance": {"network": "ad_mob"}})"));
+        if (c.cooldownMs) {
+            const auto generic = As<GenericFullScreenAd>(config.CreateAd(AdFormat::Interstitial));
+            ASSERT_TRUE(generic);
+            const auto capper = std::dynamic_pointer_cast<Capper>(generic->DisplayCapper());
+            ASSERT_TRUE(capper);
+            EXPECT_EQ(capper->IntervalMs(), *c.cooldownMs);
+            continue;
+        }
+        try {
+            config.CreateAd(AdFormat::Interstitial);
+            ADD_FAILURE() << "built";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_EQ(error.what(), std::string(R"(ads config: ads[0] ("interstitial"): "interval" is not a number: )") +
+                                        Engine::Json::parse(c.interval).dump());
+        }
     }
 }
 

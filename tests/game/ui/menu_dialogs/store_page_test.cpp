@@ -34,6 +34,21 @@ TEST_F(StorePageTest, RefusesIdentifiersOutsideTheAllowedCharacters) {
     EXPECT_TRUE(opened.empty());
 }
 
+// An identifier from the setting may be of any length: a check that recursed per character overflowed
+// the stack at 10,000 characters.
+TEST_F(StorePageTest, RefusesOverLongIdentifiersWithoutOverflowingTheStack) {
+    struct Case {
+        std::size_t length;
+        bool valid;
+    };
+    for (const Case c : {Case{1, true}, Case{StorePage::MaxPackageIdLength, true},
+                         Case{StorePage::MaxPackageIdLength + 1, false}, Case{10'000, false}, Case{1'000'000, false}}) {
+        EXPECT_EQ(StorePage::IsValidPackageId(std::string(c.length, 'a')), c.valid) << c.length;
+    }
+    EXPECT_FALSE(StorePage::Open(std::string(10'000, 'a')));
+    EXPECT_TRUE(opened.empty());
+}
+
 TEST_F(StorePageTest, TheBuiltInIdentifierIsValid) {
     EXPECT_TRUE(StorePage::IsValidPackageId(StorePage::DefaultApplicationId));
 }
