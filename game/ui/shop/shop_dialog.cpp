@@ -43,12 +43,14 @@ void ShopDialog::OnCreated() {
 }
 
 void ShopDialog::OnCloseRequested() {
+    if (!IsActive()) return;
     PlayTap();
     LogClick("close");
     Hide();
 }
 
 void ShopDialog::OnOutsideRequested() {
+    if (!IsActive()) return;
     LogClick("outside");
     Hide();
 }

@@ -16,6 +16,7 @@
 #include "game/ui/shop/shop_tab_button.h"
 #include "game/ui/shop/shop_tab_layer.h"
 #include "tests/game/ui/game_rig.h"
+#include "tests/game/ui/opening_presses.h"
 
 namespace Ruskel {
 namespace {
@@ -182,6 +183,10 @@ TEST_F(ShopTest, TheBackdropAndCloseWaitForTheOpeningButTabsDoNot) {
     fresh->Hide();
     rig.Harness().Advance(0.3);
     EXPECT_TRUE(hidden);
+}
+
+TEST(ShopOpening, TheCloseButtonAndTheBackdropActOnlyOnceOpen) {
+    Testing::ExpectClosePressesOnlyOnceOpen("Canvas/Shop", kShop);
 }
 
 }  // namespace
