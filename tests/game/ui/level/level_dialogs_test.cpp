@@ -31,11 +31,12 @@ TEST_F(LevelDialogs, PlayDialogShowsTheWholeSecondsOfTheShieldAndTheLevel) {
     PlayDialog* dialog = PlayDialog::Show(rig.canvas);
     dialog->SetLevel(0);  // equal value: the title was filled at creation
     EXPECT_EQ(h.Text("Canvas/PlayDialog/Layer/Header/Title"), "LEVEL 1");
-    EXPECT_EQ(h.Text("Canvas/PlayDialog/Layer/RewardLayer/ShieldText"), "Protect you for 5s");
+    EXPECT_EQ(h.Text("Canvas/PlayDialog/Layer/ShieldBox/ShieldText"), "Protect you for 5s");
     dialog->SetLevel(4);
     EXPECT_EQ(h.Text("Canvas/PlayDialog/Layer/Header/Title"), "LEVEL 5");
     dialog->SetRewardLayerEnabled(false);
     EXPECT_FALSE(dialog->IsRewardLayerEnabled());
+    EXPECT_TRUE(h.IsShown("Canvas/PlayDialog/Layer/ShieldBox/ShieldText"));
     // Presses during the opening are ignored; a tap on the backdrop closes it afterwards.
     ASSERT_TRUE(h.Tap("Canvas/PlayDialog/Layer/Shield"));
     EXPECT_EQ(rig.services.ads->rewardedRequests, 0);
