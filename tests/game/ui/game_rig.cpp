@@ -7,38 +7,14 @@
 
 #include "engine/core/prefabs.h"
 #include "engine/core/scene_manager.h"
-#include "engine/physics/rigidbody_2d.h"
 #include "engine/tasks/task_scheduler.h"
 #include "framework/data_manager.h"
 #include "game/ui/framework/transition_layer.h"
 #include "game/ui/level_scene/level_scene.h"
-#include "game/world/character/character.h"
-#include "game/world/character/default_character_manager.h"
-#include "game/world/level/level_view.h"
-#include "game/world/state/default_state_manager.h"
+#include "tests/game/ui/character_swipes.h"
 #include "tests/game/ui/sdk_bootstrap_wait.h"
 
 namespace Ruskel::Testing {
-namespace {
-
-Engine::Testing::SwipeDirection ToHarness(MoveDirection d) {
-    switch (d) {
-        case MoveDirection::Left: return Engine::Testing::SwipeDirection::Left;
-        case MoveDirection::Right: return Engine::Testing::SwipeDirection::Right;
-        case MoveDirection::Up: return Engine::Testing::SwipeDirection::Up;
-        case MoveDirection::Down: return Engine::Testing::SwipeDirection::Down;
-    }
-    return Engine::Testing::SwipeDirection::Right;
-}
-
-bool AtRest(LevelView& view) {
-    Character* c = view.CharacterManager().GetCharacter();
-    if (c == nullptr) return false;
-    const float rotation = c->Body() ? c->Body()->Rotation() : 0.0f;
-    return Character::CheckDash(c->IsStopped(), rotation, false, MoveDirection::Right) == DashRefusal::None;
-}
-
-}  // namespace
 
 std::vector<std::string> RecordingAnalytics::Clicks() const {
     std::vector<std::string> out;
@@ -146,19 +122,6 @@ bool GameRig::PassLevelOneTutorial() {
     return true;
 }
 
-bool GameRig::MakeSwipe(MoveDirection direction) {
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        auto* scene = Engine::SceneManager::FindObjectOfType<LevelScene>();
-        if (scene == nullptr || scene->View() == nullptr) return false;
-        LevelView& view = *scene->View();
-        if (view.GetState() != LevelView::State::Playing) return false;
-        harness_->AdvanceUntil([&] { return AtRest(view); }, 10);
-        const std::size_t before = view.StateManager().Actions().size();
-        harness_->Swipe(ToHarness(direction));
-        if (view.StateManager().Actions().size() > before) return true;
-        harness_->Advance(0.05);
-    }
-    return false;
-}
+bool GameRig::MakeSwipe(MoveDirection direction) { return Testing::MakeSwipe(*harness_, direction); }
 
 }  // namespace Ruskel::Testing
