@@ -180,11 +180,12 @@ def build_jobs():
             "%s button face, 9-slice" % colour, slice=[ui.BUTTON_BORDER] * 4)
     add("Images/UI/panel", _simple(ui.PANEL_SIZE, ui.PANEL_SIZE, ui.panel, float(ui.PANEL_SIZE)),
         "dialog panel, 9-slice", slice=[ui.PANEL_BORDER] * 4)
-    add("Images/UI/bar_back", _simple(64, 24, lambda c: ui.bar(c, 64, 24, None, True), 64.0),
-        "progress bar / slider track, 9-slice", slice=[12, 12, 12, 12])
+    bw, bh = ui.BAR_WIDTH, ui.BAR_HEIGHT
+    add("Images/UI/bar_back", _simple(bw, bh, lambda c: ui.bar(c, bw, bh, None, True), float(bw)),
+        "progress bar / slider track, 9-slice", slice=[ui.BAR_BORDER] * 4)
     for name, colour in (("bar_fill_green", "#4cc864"), ("bar_fill_blue", BLUE_FILL), ("bar_fill_gold", "#ffc93c")):
-        add("Images/UI/" + name, _simple(64, 24, (lambda v: lambda c: ui.bar(c, 64, 24, v))(colour), 64.0),
-            "progress bar fill, 9-slice", slice=[12, 12, 12, 12])
+        add("Images/UI/" + name, _simple(bw, bh, (lambda v: lambda c: ui.bar(c, bw, bh, v))(colour), float(bw)),
+            "progress bar fill, 9-slice", slice=[ui.BAR_BORDER] * 4)
     for name, lit in (("dot_on", True), ("dot_off", False)):
         add("Images/UI/" + name, _simple(32, 32, (lambda v: lambda c: ui.progress_dot(c, v))(lit), 32.0),
             "dot of a dot progress row, %s" % ("highlighted" if lit else "normal"))

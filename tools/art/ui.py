@@ -18,6 +18,11 @@ BUTTON_SIZE = 96
 BUTTON_BORDER = 32
 PANEL_SIZE = 128
 PANEL_BORDER = 44
+# Bars are taller than their two borders, so their 9-slice centre holds a filled row of its own: a
+# track stretched to any height keeps a solid middle.
+BAR_WIDTH = 64
+BAR_HEIGHT = 32
+BAR_BORDER = 12
 
 
 def button(c, colour):
@@ -44,8 +49,9 @@ def panel(c):
 
 
 def bar(c, w, h, colour, back=False):
-    """A progress bar track (back) or fill, 9-slice friendly (border h / 2)."""
-    r = h / 2.0 - 1.5
+    """A progress bar track (back) or fill, 9-slice friendly: the corners lie inside the borders
+    (BAR_BORDER) and the centre is filled."""
+    r = min(h / 2.0, BAR_BORDER) - 1.5
     shape = RoundRect(1.5, 1.5, w - 1.5, h - 1.5, r)
     if back:
         c.fill(shape, OL)

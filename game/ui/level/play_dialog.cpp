@@ -23,6 +23,7 @@ namespace {
 constexpr Engine::Vec2 kFrameSize{900, 1000};
 constexpr Engine::Vec2 kButtonSize{560, 150};
 constexpr Engine::Vec2 kStarsOffset{0, 170};
+constexpr Engine::Vec2 kShieldBoxSize{760, 200};
 
 }  // namespace
 
@@ -39,12 +40,15 @@ void PlayDialog::Build(Engine::Object& root) {
     Engine::Ui::RectOf(stars->GetObject()).Place({0.5f, 0}, Engine::Ui::RectOf(stars->GetObject()).SizeDelta(),
                                                  kStarsOffset);
 
-    Engine::Object& reward = Engine::Ui::AddNode(layer, "RewardLayer", {0.5f, 0.42f}, {760, 200});
-    UiStyle::AddBarBack(reward);
-    Engine::Object& shieldIcon = Engine::Ui::AddNode(reward, "Icon", {0.12f, 0.5f}, {130, 130});
-    Engine::Ui::AddImage(shieldIcon, UiStyle::IconSprite("icon_shield"));
-    auto& shieldText = Engine::Ui::AddText(Engine::Ui::AddStretched(reward, "ShieldText", 190, 20, 20, 20),
-                                           "Protect you for 0s", UiStyle::kSmallSize, UiStyle::kInk);
+    // The shield time is a field of its own, shown whether or not the optional reward area is.
+    Engine::Object& shieldBox = Engine::Ui::AddNode(layer, "ShieldBox", {0.5f, 0.42f}, kShieldBoxSize);
+    UiStyle::AddBarBack(shieldBox);
+    Engine::Ui::AddImage(Engine::Ui::AddNode(shieldBox, "Icon", {0.12f, 0.5f}, {130, 130}),
+                         UiStyle::IconSprite("icon_shield"));
+    auto& shieldText = Engine::Ui::AddText(Engine::Ui::AddStretched(shieldBox, "ShieldText", 190, 20, 20, 20),
+                                           "Protect you for 0s", UiStyle::kSmallSize, UiStyle::kLight);
+    // The optional reward area: nothing in this game fills it; the level map switches it off.
+    Engine::Object& reward = Engine::Ui::AddNode(layer, "RewardLayer", {0.5f, 0.42f}, kShieldBoxSize);
 
     Engine::Ref<PlayDialog> self(&dialog);
     Engine::Object& shield = Engine::Ui::AddNode(layer, "Shield", {0.5f, 0.66f}, kButtonSize);

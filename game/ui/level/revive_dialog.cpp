@@ -12,6 +12,7 @@
 #include "game/services/store_manager.h"
 #include "game/ui/framework/rewarded_ad_step.h"
 #include "game/ui/framework/service_lookup.h"
+#include "game/ui/shop/shop_dialog.h"
 #include "game/ui/style/ui_style.h"
 
 namespace Ruskel {
@@ -21,8 +22,6 @@ constexpr Engine::Vec2 kFrameSize{900, 1000};
 constexpr Engine::Vec2 kButtonSize{360, 160};
 
 }  // namespace
-
-ReviveDialog::CoinShopOpener ReviveDialog::OpenCoinShop;
 
 void ReviveDialog::RegisterTemplate() { Engine::Ui::RegisterTemplate(kTemplatePath, &ReviveDialog::Build); }
 
@@ -147,15 +146,17 @@ void ReviveDialog::OnPayButtonPressed() {
         return;
     }
     Engine::Canvas* canvas = _canvas.Get();
-    if (!OpenCoinShop || canvas == nullptr) {
+    ShopDialog* shop = canvas != nullptr ? ShopDialog::Show(*canvas) : nullptr;
+    if (shop == nullptr) {
         RestartCountdown();
         return;
     }
     _paused = true;
+    shop->SetTab(ShopTab::Coin);
     Engine::Ref<ReviveDialog> self(this);
-    OpenCoinShop(*canvas, [self] {
+    shop->DidHideCallback = [self] {
         if (ReviveDialog* d = self.Get()) d->RestartCountdown();
-    });
+    };
 }
 
 void ReviveDialog::OnCloseRequested() {

@@ -6,8 +6,8 @@
 // - "free": the countdown holds while a rewarded ad runs; watched: Continue; refused: the ad's message,
 //   and the countdown restarts from zero when the message is closed.
 // - "pay": with at least Cost coins they are spent and the dialog closes with Continue; with fewer the
-//   countdown holds, the coin shop opens (OpenCoinShop) and the countdown restarts from zero when it
-//   closes.
+//   countdown holds, the shop opens over the dialog on its coin tab and the countdown restarts from zero
+//   when the shop closes (coins bought there let the next "pay" revive).
 // - The frame's close button: Lose. A tap on the backdrop does nothing.
 // The first result stands. Analytics screen "revive_dialog"; clicks "free", "pay", "close".
 #include <functional>
@@ -28,11 +28,6 @@ class ReviveDialog : public SelfAnimatingDialog {
 public:
     enum class Result { Continue = 0, Lose = 1 };
     static constexpr const char* kTemplatePath = "Prefabs/UI/ReviveDialog";
-
-    // Opens the shop on its coin tab over the canvas and calls `closed` when the shop has closed. Set by
-    // whoever provides the shop; when unset the countdown restarts at once.
-    using CoinShopOpener = std::function<void(Engine::Canvas& canvas, std::function<void()> closed)>;
-    static CoinShopOpener OpenCoinShop;
 
     std::function<void(Result)> DidHideCallback;
 

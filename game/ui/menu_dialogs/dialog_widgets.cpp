@@ -26,12 +26,12 @@ Engine::Slider& AddProgressBar(Engine::Object& node) {
 Engine::InputField& AddTextBox(Engine::Object& node, std::string placeholder, float fontSize) {
     using namespace Engine;
     UiStyle::AddBarBack(node);
-    auto& text = Ui::AddText(Ui::AddStretched(node, "Text", 24, 20, 24, 20), "", fontSize, UiStyle::kInk,
+    auto& text = Ui::AddText(Ui::AddStretched(node, "Text", 24, 20, 24, 20), "", fontSize, UiStyle::kLight,
                              TextAlignment::Left);
     text.SetWrap(true);
     text.SetRaycastTarget(false);
     Object& hint = Ui::AddStretched(node, "Placeholder", 24, 20, 24, 20);
-    auto& hintText = Ui::AddText(hint, std::move(placeholder), fontSize, Color{0.55f, 0.52f, 0.6f, 1}, TextAlignment::Left);
+    auto& hintText = Ui::AddText(hint, std::move(placeholder), fontSize, Color{0.72f, 0.68f, 0.82f, 1}, TextAlignment::Left);
     hintText.SetRaycastTarget(false);
     auto& field = node.AddComponent<InputField>();
     field.SetMultiLine(true);

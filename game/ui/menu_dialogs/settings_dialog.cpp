@@ -38,12 +38,14 @@ void SettingsDialog::OnCreated() {
 }
 
 void SettingsDialog::OnCloseRequested() {
+    if (!IsActive()) return;
     PlayTap();
     LogClick("close");
     Close({});
 }
 
 void SettingsDialog::OnOutsideRequested() {
+    if (!IsActive()) return;
     LogClick("outside");
     Close({});
 }

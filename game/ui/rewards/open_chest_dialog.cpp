@@ -23,7 +23,8 @@ namespace Ruskel {
 namespace {
 
 constexpr Engine::Vec2 kFrameSize{900, 1100};
-constexpr Engine::Vec2 kJumpFrom{-250, -100};
+// The chest jumps in from 250 to the left and 100 below its place (the UI's y runs downwards).
+constexpr Engine::Vec2 kJumpFrom{-250, 100};
 constexpr float kJumpHeight = 50;
 constexpr float kJumpSeconds = 0.5f;
 constexpr float kPulseScale = 1.3f;

@@ -1,9 +1,11 @@
 #pragma once
-// A skin's row: its picture, name and description; "buy" with the cost when not owned, "use" when owned
-// and not selected, and no button for the skin in use.
+// A skin's row, laid out as a card (two a row on the character page): its picture, name and bonus lines;
+// "buy" with the cost when not owned, "use" when owned and not selected, and no button for the skin in
+// use. Every card shows its bonus lines at one size, up to three of them.
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/render/sprite.h"
 #include "game/ui/shop/shop_row.h"
 
@@ -18,6 +20,10 @@ namespace Ruskel {
 
 class CharacterShopItem : public ShopRow {
 public:
+    static constexpr Engine::Vec2 kCardSize{435, 300};
+    // The size of the bonus lines on every card.
+    static constexpr float kDescriptionSize = 26;
+
     bool IsOwned() const { return isOwned_; }
     void SetOwned(bool v) { Assign(isOwned_, v); }
     bool IsSelected() const { return isSelected_; }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/data_manager.h"
 #include "framework/service_locator.h"
 #include "game/services/store_item_id.h"
 #include "engine/ui/canvas.h"
@@ -33,10 +34,12 @@ void ChestShopLayer::Buy(const Chest& chest) {
 }
 
 void ChestShopLayer::OpenFreeChest(const Chest& chest, Engine::Canvas* canvas) {
-    Initialize();
-    chestManager_->ReceiveFreeChest();
+    auto chests = Ovra::ServiceLocator::Resolve<IChestManager>();
+    auto logger = Ovra::ServiceLocator::Resolve<ILoggerManager>();
+    Ovra::DataTransaction transaction(*Ovra::ServiceLocator::Resolve<Ovra::IDataManager>());
+    chests->ReceiveFreeChest();
     OpenChest(chest, canvas);
-    loggerManager_->Log("open_free_chest", 1);
+    logger->Log("open_free_chest", 1);
 }
 
 }  // namespace Ruskel

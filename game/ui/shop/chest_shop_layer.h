@@ -1,6 +1,6 @@
 #pragma once
-// The shop's chest page. Its layout holds what it shows; the buy and open operations below are complete
-// but no row calls them.
+// The shop's chest page. Its layout holds what it shows; its buy operation has no row that calls it.
+// Opening the free chest is also what the menu's free-chest widget does (FreeChestItem).
 #include <memory>
 
 #include "engine/core/component.h"
@@ -27,8 +27,11 @@ public:
     static void OpenChest(const Chest& chest, Engine::Canvas* canvas);
     // Spends the chest's price when the coins suffice and logs "open_chest"; otherwise nothing.
     void Buy(const Chest& chest);
-    // Restarts the free chest's cooldown, opens the chest and logs "open_free_chest".
-    void OpenFreeChest(const Chest& chest, Engine::Canvas* canvas);
+    // Restarts the free chest's cooldown (and schedules its notification), opens the chest on the canvas
+    // and logs "open_free_chest". The cooldown, the notification and the logged event are stored as one:
+    // a process killed at any moment has taken the chest with all of them or not at all. The reward is
+    // credited by the chest dialog when the player claims it. The caller checks that the chest is free.
+    static void OpenFreeChest(const Chest& chest, Engine::Canvas* canvas);
 
 protected:
     void Awake() override { Initialize(); }

@@ -1,18 +1,44 @@
 #include "game/ui/shop/free_chest_item.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "game/ui/style/ui_style.h"
 #include "framework/service_locator.h"
 #include "game/common/time_utils.h"
+#include "game/ui/shop/chest_shop_layer.h"
 
 namespace Ruskel {
 
 void FreeChestItem::Awake() {
     InitializeRow();
     chestManager_ = Ovra::ServiceLocator::Resolve<IChestManager>();
+    Engine::Ref<FreeChestItem> self(this);
+    onBuyCallback = [self] {
+        if (FreeChestItem* item = self.Get()) item->OpenFreeChest();
+    };
+    Refresh();
+}
+
+void FreeChestItem::OnPressed() {
+    if (!chestManager_ || chestManager_->GetRemainingTimeFreeChest() > 0) return;
+    OnBuyPackagePressed();
+}
+
+void FreeChestItem::OpenFreeChest() {
+    // The configured chest that costs nothing is the free one.
+    const std::vector<Chest>& chests = chestManager_->GetChests();
+    auto free = std::find_if(chests.begin(), chests.end(), [](const Chest& c) { return c.price <= 0; });
+    if (free == chests.end()) return;
+    const Chest chest = *free;
+    ChestShopLayer::OpenFreeChest(chest, GetComponentInParent<Engine::Canvas>());
     Refresh();
 }
 
@@ -43,6 +69,10 @@ FreeChestItem& FreeChestItem::AddTo(Engine::Object& node) {
                                   UiStyle::kInk);
     remaining.SetBestFit(true, 24);
     auto& item = node.AddComponent<FreeChestItem>();
+    Ref<FreeChestItem> self(&item);
+    item.button = &Ui::AddButton(node, [self] {
+        if (FreeChestItem* i = self.Get()) i->OnPressed();
+    });
     item.icon = &picture;
     item.remainingText = &remaining;
     return item;

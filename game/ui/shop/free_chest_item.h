@@ -1,6 +1,9 @@
 #pragma once
 // The menu's free-chest widget: "Available Now" once the free chest's cooldown has passed, otherwise
-// "Next in " and the time left; refreshed at creation and then every second.
+// "Next in " and the time left; refreshed at creation and then every second. A press while the free
+// chest is available plays the tap and opens it (ChestShopLayer::OpenFreeChest: the cooldown restarts
+// and the chest dialog opens on the widget's canvas, crediting its reward when the player claims it);
+// a press during the cooldown does nothing.
 #include <memory>
 
 #include "game/services/chest_manager.h"
@@ -22,6 +25,8 @@ public:
     Engine::UiText* remainingText = nullptr;
 
     void Refresh();
+    // Bound to the widget's button.
+    void OnPressed();
 
     // The widget on the node: the chest's picture with the time line under it.
     static FreeChestItem& AddTo(Engine::Object& node);
@@ -31,6 +36,8 @@ protected:
     void Update(float dt) override;
 
 private:
+    void OpenFreeChest();
+
     std::shared_ptr<IChestManager> chestManager_;
     float sinceRefresh_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "game/ui/shop/shop_dialog.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/core/object.h"
@@ -18,6 +19,7 @@
 #include "game/ui/shop/chest_shop_layer.h"
 #include "game/ui/shop/coin_shop_item.h"
 #include "game/ui/shop/coin_shop_layer.h"
+#include "game/ui/shop/shop_row_style.h"
 #include "game/ui/style/ui_style.h"
 #include "game/ui/widgets/gold_bar.h"
 #include "game/ui/shop/shop_tab_button.h"
@@ -43,12 +45,14 @@ void ShopDialog::OnCreated() {
 }
 
 void ShopDialog::OnCloseRequested() {
+    if (!IsActive()) return;
     PlayTap();
     LogClick("close");
     Hide();
 }
 
 void ShopDialog::OnOutsideRequested() {
+    if (!IsActive()) return;
     LogClick("outside");
     Hide();
 }
@@ -85,20 +89,35 @@ void ShopDialog::OnTabPressed(std::size_t index) {
 namespace Ruskel {
 namespace {
 
-constexpr Engine::Vec2 kBoxSize{1000, 1720};
+// Narrow enough that the frame's close button, which sits on the frame's top-right corner, stays on the
+// 1080-wide screen.
+constexpr Engine::Vec2 kBoxSize{960, 1720};
 constexpr float kTabsTop = 130;
 constexpr float kPagesTop = 310;
+constexpr float kPagesSide = (kBoxSize.x - ShopRowStyle::kRowWidth) / 2;
+constexpr float kRowSpacing = 10;
 
-// A page of the shop: inactive in the template, so that it is created when its tab is first shown.
+// A page of the shop: inactive in the template, so that it is created when its tab is first shown. Its
+// rows are laid out in one column, or in a grid of `cell`-sized cards when a cell is given.
 template <class Page>
-Page& AddPage(Engine::Object& pages, const char* name, std::vector<ShopTabLayer*>& layers) {
+Page& AddPage(Engine::Object& pages, const char* name, std::vector<ShopTabLayer*>& layers,
+              std::optional<Engine::Vec2> cell = std::nullopt) {
     using namespace Engine;
     Object& page = Ui::AddNode(pages, name);
     page.SetActive(false);
     layers.push_back(&page.AddComponent<ShopTabLayer>());
-    auto& column = Ui::AddNode(page, "Rows").AddComponent<VerticalLayoutGroup>();
-    column.SetSpacing(10);
-    column.SetAlignment({0.5f, 0});
+    Object& rows = Ui::AddNode(page, "Rows");
+    if (cell) {
+        auto& grid = rows.AddComponent<GridLayoutGroup>();
+        grid.SetCellSize(*cell);
+        grid.SetColumns(static_cast<int>(ShopRowStyle::kRowWidth / cell->x));
+        grid.SetSpacing(kRowSpacing);
+        grid.SetAlignment({0.5f, 0});
+    } else {
+        auto& column = rows.AddComponent<VerticalLayoutGroup>();
+        column.SetSpacing(kRowSpacing);
+        column.SetAlignment({0.5f, 0});
+    }
     return page.AddComponent<Page>();
 }
 
@@ -123,7 +142,7 @@ void ShopDialog::Build(Engine::Object& root) {
         dialog.tabButtons.push_back(&ShopTabButton::AddTo(tabs, name));
     }
 
-    Object& pages = Ui::AddStretched(layer, "Pages", 50, kPagesTop, 50, 180);
+    Object& pages = Ui::AddStretched(layer, "Pages", kPagesSide, kPagesTop, kPagesSide, 180);
     Object& coins = Ui::AddNode(layer, "Coins", {0.5f, 1}, {420, 110}, {0, -50});
     Ui::Instantiate(GoldBar::kTemplatePath, &coins);
     auto& chestPage = AddPage<ChestShopLayer>(pages, "ChestPage", dialog.tabLayers);
@@ -143,7 +162,9 @@ void ShopDialog::Build(Engine::Object& root) {
             &BoosterShopItem::AddTo(*boosterPage.GetObject().FindChild("Rows"), "Booster" + std::to_string(i)));
     }
 
-    auto& characterPage = AddPage<CharacterShopLayer>(pages, "CharacterPage", dialog.tabLayers);
+    // Two cards a row: each skin's bonus lines get the width to stand at full size.
+    auto& characterPage =
+        AddPage<CharacterShopLayer>(pages, "CharacterPage", dialog.tabLayers, CharacterShopItem::kCardSize);
     for (int i = 0; i < 7; ++i) {
         characterPage.items.push_back(&CharacterShopItem::AddTo(*characterPage.GetObject().FindChild("Rows"),
                                                                 "Character" + std::to_string(i)));

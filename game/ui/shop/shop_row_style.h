@@ -14,7 +14,8 @@ class UiText;
 
 namespace Ruskel::ShopRowStyle {
 
-inline constexpr float kRowWidth = 900;
+// The width of a page of the shop and of its full-width rows.
+inline constexpr float kRowWidth = 880;
 
 Engine::Object& AddRow(Engine::Object& parent, std::string name, float height);
 Engine::UiImage& AddIcon(Engine::Object& row, const Engine::Sprite& sprite, float size);

@@ -9,7 +9,6 @@
 
 #include "engine/audio/sdl_mixer_audio_backend.h"
 #include "engine/core/resources.h"
-#include "engine/log/log.h"
 #include "engine/tasks/when_all.h"
 #include "engine/util/text_file.h"
 #include "framework/analytics/default_analytics_manager.h"
@@ -96,14 +95,7 @@ ServicePlatform ServicePlatform::WithDefaults() const {
 Ovra::RemoteConfigDefaults ServiceUtils::CreateRemoteConfigDefaults() {
     Ovra::RemoteConfigDefaults defaults;
     defaults.emplace("interstitial_level", std::int64_t{2});
-    // TEMPORARY: the ads table is packaged with the ads system; until then the stand-in ads service reads
-    // nothing and the key answers an empty table.
-    if (std::optional<std::string> ads = Engine::Resources::LoadText("Configs/ads_config_android")) {
-        defaults.emplace("ads_config", std::move(*ads));
-    } else {
-        Engine::Log::Warning("ServiceUtils: no packaged Configs/ads_config_android; \"ads_config\" is empty");
-        defaults.emplace("ads_config", std::string("{}"));
-    }
+    defaults.emplace("ads_config", PackagedText("Configs/ads_config_android"));
     defaults.emplace("booster_config", PackagedText("Configs/booster_config"));
     defaults.emplace("level_config", PackagedText("Configs/level_config"));
     defaults.emplace("skin_config", PackagedText("Configs/skin_config"));

@@ -6,9 +6,12 @@
 #include <stdexcept>
 
 #include "engine/core/prefabs.h"
+#include "engine/core/scene_manager.h"
 #include "engine/tasks/task_scheduler.h"
 #include "framework/data_manager.h"
 #include "game/ui/framework/transition_layer.h"
+#include "game/ui/level_scene/level_scene.h"
+#include "tests/game/ui/character_swipes.h"
 #include "tests/game/ui/sdk_bootstrap_wait.h"
 
 namespace Ruskel::Testing {
@@ -101,5 +104,24 @@ bool GameRig::Restart(std::int64_t pauseMs) {
     harness_ = std::make_unique<Engine::Testing::ScreenHarness>(options_);
     return StartGame(pauseMs);
 }
+
+bool GameRig::Uncovered() {
+    TransitionLayer* cover = TransitionLayer::Existing();
+    return cover == nullptr || !cover->IsCovering();
+}
+
+bool GameRig::PassLevelOneTutorial() {
+    auto& h = *harness_;
+    if (!h.AdvanceUntil([] { return Engine::SceneManager::FindObjectOfType<LevelScene>() != nullptr && Uncovered(); }, 5))
+        return false;
+    for (int step = 0; step < 2; ++step) {
+        h.Advance(2.1);
+        if (!h.Tap("Canvas/tutorial_dialog/Background/Next")) return false;
+    }
+    h.Advance(0.5);
+    return true;
+}
+
+bool GameRig::MakeSwipe(MoveDirection direction) { return Testing::MakeSwipe(*harness_, direction); }
 
 }  // namespace Ruskel::Testing

@@ -19,6 +19,7 @@
 #include "framework/observer_manager.h"
 #include "framework/sdk/firebase_manager.h"
 #include "framework/service_locator.h"
+#include "game/common/move_direction.h"
 #include "game/services/ads_manager.h"
 #include "game/ui/startup/game_scenes.h"
 #include "game/ui/startup/splash_scene.h"
@@ -94,6 +95,15 @@ public:
     // Ends this run as the process would and starts a new one on the same data folder. The caller drops
     // the services it resolved in this run first: one still held keeps the data store locked (a failure).
     bool Restart(std::int64_t pauseMs = 0);
+
+    // In a level started from the menu: waits for the level scene with the cover gone, then takes the
+    // first level's two tutorial steps (false when any of it does not come).
+    bool PassLevelOneTutorial();
+    // One swipe on the screen that the level's character takes (made again while the controller's
+    // cooldown runs); false when it is not taken within a few tries.
+    bool MakeSwipe(MoveDirection direction);
+    // No scene-change cover is up.
+    static bool Uncovered();
 
     Engine::Testing::ScreenHarness& Harness() { return *harness_; }
     double Now() const;

@@ -10,6 +10,7 @@
 #include "game/ui/level/pause_dialog.h"
 #include "game/ui/level/play_dialog.h"
 #include "game/ui/level/revive_dialog.h"
+#include "game/ui/shop/shop_dialog.h"
 #include "game/world/replay/replay_services.h"
 #include "tests/game/ui/screen_rig.h"
 
@@ -20,8 +21,6 @@ using Testing::ScreenRig;
 
 class LevelDialogs : public ::testing::Test {
 protected:
-    void TearDown() override { ReviveDialog::OpenCoinShop = {}; }
-
     ScreenRig rig{{.drawEveryFrame = false}};
     Engine::Testing::ScreenHarness& h = rig.harness;
 };
@@ -32,11 +31,12 @@ TEST_F(LevelDialogs, PlayDialogShowsTheWholeSecondsOfTheShieldAndTheLevel) {
     PlayDialog* dialog = PlayDialog::Show(rig.canvas);
     dialog->SetLevel(0);  // equal value: the title was filled at creation
     EXPECT_EQ(h.Text("Canvas/PlayDialog/Layer/Header/Title"), "LEVEL 1");
-    EXPECT_EQ(h.Text("Canvas/PlayDialog/Layer/RewardLayer/ShieldText"), "Protect you for 5s");
+    EXPECT_EQ(h.Text("Canvas/PlayDialog/Layer/ShieldBox/ShieldText"), "Protect you for 5s");
     dialog->SetLevel(4);
     EXPECT_EQ(h.Text("Canvas/PlayDialog/Layer/Header/Title"), "LEVEL 5");
     dialog->SetRewardLayerEnabled(false);
     EXPECT_FALSE(dialog->IsRewardLayerEnabled());
+    EXPECT_TRUE(h.IsShown("Canvas/PlayDialog/Layer/ShieldBox/ShieldText"));
     // Presses during the opening are ignored; a tap on the backdrop closes it afterwards.
     ASSERT_TRUE(h.Tap("Canvas/PlayDialog/Layer/Shield"));
     EXPECT_EQ(rig.services.ads->rewardedRequests, 0);
@@ -129,20 +129,22 @@ TEST_F(LevelDialogs, PayWithExactlyTheCostSpendsItAll) {
 
 TEST_F(LevelDialogs, OneCoinShortOpensTheCoinShopAndHoldsTheCountdownUntilItCloses) {
     rig.services.store->balances["coin"] = 99;
-    std::function<void()> closeShop;
-    ReviveDialog::OpenCoinShop = [&](Engine::Canvas&, std::function<void()> closed) { closeShop = std::move(closed); };
     ReviveDialog* dialog = ReviveDialog::Show(rig.canvas);
     dialog->SetCost(100);
     dialog->SetTimeLimit(7);
     h.Advance(3);
     ASSERT_TRUE(h.Tap("Canvas/ReviveDialog/Layer/Pay"));
-    ASSERT_TRUE(closeShop);
+    auto* shop = h.Find("Canvas/ShopDialog") ? h.Find("Canvas/ShopDialog")->GetComponent<ShopDialog>() : nullptr;
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->Tab(), ShopTab::Coin);
     EXPECT_TRUE(dialog->IsCountdownHeld());
     h.Advance(10);
     EXPECT_TRUE(h.IsShown("Canvas/ReviveDialog"));
     EXPECT_EQ(rig.services.store->balances["coin"], 99);
-    closeShop();
-    h.Frame();
+    shop->Hide();
+    h.Advance(0.3);
+    EXPECT_EQ(h.Find("Canvas/ShopDialog"), nullptr);
+    EXPECT_FALSE(dialog->IsCountdownHeld());
     EXPECT_EQ(h.Text("Canvas/ReviveDialog/Layer/Counter/Text"), "7s");
 }
 

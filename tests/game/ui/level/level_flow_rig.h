@@ -43,6 +43,7 @@
 #include "game/world/replay/replay_services.h"
 #include "game/world/state/default_state_manager.h"
 #include "tests/game/services/services_test_support.h"
+#include "tests/game/ui/character_swipes.h"
 #include "tests/support/game/screen_fakes.h"
 #include "tests/support/ui/screen_harness.h"
 
@@ -140,20 +141,7 @@ public:
     }
 
     // One swipe that the character takes; false when it is not taken within a few tries.
-    bool MakeSwipe(MoveDirection direction) {
-        for (int attempt = 0; attempt < 20; ++attempt) {
-            LevelScene* scene = Scene();
-            if (scene == nullptr || scene->View() == nullptr) return false;
-            LevelView& view = *scene->View();
-            if (view.GetState() != LevelView::State::Playing) return false;
-            h.AdvanceUntil([&] { return AtRest(view); }, 10);
-            const std::size_t before = view.StateManager().Actions().size();
-            h.Swipe(ToHarness(direction));
-            if (view.StateManager().Actions().size() > before) return true;
-            h.Advance(0.05);
-        }
-        return false;
-    }
+    bool MakeSwipe(MoveDirection direction) { return Testing::MakeSwipe(h, direction); }
 
     // Fails the attempt as a lethal hit does (no shield): the view fails, then reports LevelFailed.
     void Die() {
@@ -166,25 +154,10 @@ public:
         return h.AdvanceUntil([&] { return h.IsShown(path); }, maxSeconds);
     }
 
-    static bool AtRest(LevelView& view) {
-        Character* c = view.CharacterManager().GetCharacter();
-        if (c == nullptr) return false;
-        const float rotation = c->Body() ? c->Body()->Rotation() : 0.0f;
-        return Character::CheckDash(c->IsStopped(), rotation, false, MoveDirection::Right) == DashRefusal::None;
-    }
     static std::string Pad(int n) {
         std::string s = std::to_string(n);
         while (s.size() < 3) s = "0" + s;
         return s;
-    }
-    static Engine::Testing::SwipeDirection ToHarness(MoveDirection d) {
-        switch (d) {
-            case MoveDirection::Left: return Engine::Testing::SwipeDirection::Left;
-            case MoveDirection::Right: return Engine::Testing::SwipeDirection::Right;
-            case MoveDirection::Up: return Engine::Testing::SwipeDirection::Up;
-            case MoveDirection::Down: return Engine::Testing::SwipeDirection::Down;
-        }
-        return Engine::Testing::SwipeDirection::Right;
     }
 
     Engine::Testing::ScreenHarness h{{.drawEveryFrame = false}};

@@ -7,7 +7,9 @@
 #include "engine/core/scene_manager.h"
 #include "engine/audio/recording_audio_backend.h"
 #include "framework/service_locator.h"
+#include "game/services/booster_manager.h"
 #include "game/services/level_manager.h"
+#include "game/ui/level/play_dialog.h"
 #include "game/ui/menu/level_button.h"
 #include "game/ui/menu/level_page.h"
 #include "game/ui/menu/menu_scene.h"
@@ -118,6 +120,21 @@ TEST_F(LevelMapTest, ALockedLevelTakesNoPressAndAnUnlockedOneReportsItsLevel) {
     ASSERT_NE(e.parameters.Find("button"), nullptr);
     EXPECT_EQ(Ovra::AnalyticsValueToText(*e.parameters.Find("button")), "level_button");
     EXPECT_EQ(Ovra::AnalyticsValueToText(*e.parameters.Find("level")), "0");
+}
+
+// The play dialog as the map opens it: the optional reward area off, the shield time on screen.
+TEST_F(LevelMapTest, APressedLevelOpensThePlayDialogShowingTheShieldTime) {
+    ASSERT_TRUE(rig.Harness().Tap("Canvas/LevelMap/Page/Content/Button0"));
+    rig.Harness().Advance(0.4);
+    auto* dialog = Engine::SceneManager::FindObjectOfType<PlayDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->IsRewardLayerEnabled());
+    EXPECT_EQ(rig.Harness().Text("Canvas/PlayDialog/Layer/Header/Title"), "LEVEL 1");
+    const std::string shield = "Canvas/PlayDialog/Layer/ShieldBox/ShieldText";
+    EXPECT_TRUE(rig.Harness().IsShown(shield));
+    auto boosters = Ovra::ServiceLocator::Resolve<IBoosterManager>();
+    const int seconds = static_cast<int>(boosters->GetInfo(Booster::ShieldTime)->Value());
+    EXPECT_EQ(rig.Harness().Text(shield), "Protect you for " + std::to_string(seconds) + "s");
 }
 
 TEST_F(LevelMapTest, LeavingTheMenuClearsItsRegistrationsAndTheScreenStack) {

@@ -8,6 +8,7 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/service_locator.h"
 #include "tests/game/ui/game_rig.h"
+#include "tests/game/ui/opening_presses.h"
 
 namespace Ruskel {
 namespace {
@@ -66,6 +67,10 @@ TEST_F(SettingsTest, TheSwitchesAreKeptAcrossRuns) {
     ASSERT_TRUE(rig.Restart());
     EXPECT_FALSE(Ovra::ServiceLocator::Resolve<Ovra::IAudioManager>()->IsMusicEnabled());
     EXPECT_TRUE(Ovra::ServiceLocator::Resolve<Ovra::IAudioManager>()->IsSoundEnabled());
+}
+
+TEST(SettingsOpening, TheCloseButtonAndTheBackdropActOnlyOnceOpen) {
+    Testing::ExpectClosePressesOnlyOnceOpen("Canvas/Settings", "Canvas/SettingsDialog");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/rect_transform.h"
 #include "game/services/chest_manager.h"
 #include "game/ui/rewards/lucky_wheel_dialog.h"
 #include "game/ui/rewards/open_chest_dialog.h"
@@ -170,6 +171,26 @@ public:
     int received = 0;
     std::vector<Chest> chests;
 };
+
+// The chest jumps in from down-left: it starts 250 to the left of and 100 below its place.
+TEST(OpenChestDialogTest, TheChestJumpsInFromBelowLeftOfItsPlace) {
+    ScreenRig rig{{.drawEveryFrame = false}};
+    Ovra::ServiceLocator::Provide<IChestManager>(std::make_shared<FixedChests>());
+    OpenChestDialog* dialog = OpenChestDialog::Create();
+    dialog->SetChest(Chest{.name = "Golden Chest"});
+    dialog->Show(rig.canvas);
+    auto* chest = rig.harness.Find("Canvas/open_chest_dialog/Background/Chest");
+    ASSERT_NE(chest, nullptr);
+    auto* rect = chest->GetComponent<Engine::RectTransform>();
+    const Engine::Vec2 place = rect->AnchoredPosition();
+    rig.harness.Frame();
+    const Engine::Vec2 start = rect->AnchoredPosition();
+    EXPECT_LT(start.x, place.x - 200);
+    EXPECT_GT(start.y, place.y + 80);  // below: the UI's y runs downwards
+    rig.harness.Advance(0.6);
+    EXPECT_NEAR(rect->AnchoredPosition().x, place.x, 0.01);
+    EXPECT_NEAR(rect->AnchoredPosition().y, place.y, 0.01);
+}
 
 TEST(OpenChestDialogTest, TwoTapsOpenTheChestAndShowOkAndOkCreditsOnce) {
     ScreenRig rig{{.drawEveryFrame = false}};

@@ -7,6 +7,8 @@
 
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/core/scene_manager.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_text.h"
 #include "framework/service_locator.h"
 #include "game/services/booster_manager.h"
 #include "game/services/skin_manager.h"
@@ -16,6 +18,7 @@
 #include "game/ui/shop/shop_tab_button.h"
 #include "game/ui/shop/shop_tab_layer.h"
 #include "tests/game/ui/game_rig.h"
+#include "tests/game/ui/opening_presses.h"
 
 namespace Ruskel {
 namespace {
@@ -147,6 +150,38 @@ TEST_F(ShopTest, BuyingASkinMakesItOwnedAndCurrentAndOwnedRowsOfferUse) {
     EXPECT_TRUE(rig.Harness().IsShown(Page("CharacterPage/Rows/Character2/Action/Use")));
 }
 
+// Every character card shows its texts inside its frame (clear of the rim), and every card's bonus lines
+// at one size: the three lines of the last skins neither shrink nor run over the frame.
+TEST_F(ShopTest, EveryCharacterCardHoldsItsTextsAtOneSize) {
+    OpenTab("Characters");
+    rig.Harness().PixelAt(0, 0);  // a drawn frame: the texts laid out and rasterised
+    constexpr float rim = 22;  // the frame's rim, reference units
+    std::vector<int> descriptionSizes;
+    for (int i = 0; i < 7; ++i) {
+        const std::string card = Page("CharacterPage/Rows/Character" + std::to_string(i));
+        SCOPED_TRACE(card);
+        Engine::Object* cardNode = rig.Harness().Find(card);
+        ASSERT_NE(cardNode, nullptr);
+        const Engine::Vec2 size = cardNode->GetComponent<Engine::RectTransform>()->Size();
+        for (const char* part : {"Name", "Description"}) {
+            Engine::Object* node = cardNode->FindChild(part);
+            ASSERT_NE(node, nullptr) << part;
+            auto* text = node->GetComponent<Engine::UiText>();
+            const Engine::Rect at = node->GetComponent<Engine::RectTransform>()->LocalRect();
+            if (text->Text().empty()) continue;  // the first skin has no bonus
+            const Engine::Rect drawn = text->DrawnRect();
+            ASSERT_GT(drawn.width, 0) << part;
+            EXPECT_GE(at.x + drawn.x, rim) << part;
+            EXPECT_GE(at.y + drawn.y, rim) << part;
+            EXPECT_LE(at.x + drawn.x + drawn.width, size.x - rim) << part << ": " << text->Text();
+            EXPECT_LE(at.y + drawn.y + drawn.height, size.y - rim) << part << ": " << text->Text();
+            if (std::string(part) == "Description") descriptionSizes.push_back(text->DrawnPixelSize());
+        }
+    }
+    ASSERT_EQ(descriptionSizes.size(), 6u);
+    for (int size : descriptionSizes) EXPECT_EQ(size, descriptionSizes.front());
+}
+
 TEST_F(ShopTest, TheFreeCoinsComeOnceForAWatchedAdAndNotForAFailedOne) {
     ASSERT_TRUE(rig.Harness().Tap(Page("CoinPage/Rows/FreeCoin/Action")));
     rig.Harness().Advance(0.1);
@@ -182,6 +217,10 @@ TEST_F(ShopTest, TheBackdropAndCloseWaitForTheOpeningButTabsDoNot) {
     fresh->Hide();
     rig.Harness().Advance(0.3);
     EXPECT_TRUE(hidden);
+}
+
+TEST(ShopOpening, TheCloseButtonAndTheBackdropActOnlyOnceOpen) {
+    Testing::ExpectClosePressesOnlyOnceOpen("Canvas/Shop", kShop);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,7 @@
 #include "game/services/store_item_id.h"
 #include "game/services/store_manager.h"
 #include "game/services/default_ads_manager.h"
+#include "tests/game/ui/assets_without.h"
 #include "tests/game/ui/profile_folder.h"
 #include "tests/game/ui/sdk_bootstrap_wait.h"
 
@@ -56,6 +58,15 @@ public:
     bool hold = false;
     Engine::TaskCompletionSource<bool> held;
 };
+
+std::string FaultMessage(const Engine::Task<>& task) {
+    try {
+        if (task.Exception()) std::rethrow_exception(task.Exception());
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return {};
+}
 
 bool Succeeded(const Engine::Task<>& task) { return task.IsCompleted() && !task.IsFaulted(); }
 
@@ -186,6 +197,30 @@ INSTANTIATE_TEST_SUITE_P(HeldThenCompletingOrFaulting, ServiceUtilsHeldStartTest
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? "Faulting" : "Completing";
                          });
+
+// Every packaged table the services start from is required: without one the start-up faults, naming
+// it, and registers nothing (the ads table included: there is no stand-in empty table).
+class ServiceUtilsMissingTable : public ServiceUtilsTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ServiceUtilsMissingTable, FaultsTheStartUp) {
+    const char* table = GetParam();
+    Testing::AssetsWithout assets(table);
+    ServicePlatform p = Platform();
+    p.makeAds = nullptr;  // the game's own ads service, which reads the packaged ads table too
+    Engine::Task<> task = Run(std::move(p));
+    ASSERT_TRUE(task.IsFaulted());
+    EXPECT_NE(FaultMessage(task).find(std::filesystem::path(table).stem().string()), std::string::npos)
+        << FaultMessage(task);
+    EXPECT_THROW(Ovra::ServiceLocator::Resolve<IStoreManager>(), std::runtime_error);
+}
+
+INSTANTIATE_TEST_SUITE_P(PackagedTables, ServiceUtilsMissingTable,
+                         ::testing::Values("Configs/ads_config_android.json", "Configs/analytics_config.json",
+                                           "Configs/booster_config.json", "Configs/level_config.json",
+                                           "Configs/skin_config.json", "Configs/game_manager.json",
+                                           "Configs/tutorial_config.json", "Configs/energy_manager.json",
+                                           "Configs/chest_manager.json", "Configs/mission_manager.json",
+                                           "Configs/notification_manager.json"));
 
 TEST_F(ServiceUtilsTest, TheRunningGameAdsServiceIsTheGameAdsManager) {
     ServicePlatform p = Platform();

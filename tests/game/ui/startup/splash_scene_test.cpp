@@ -13,6 +13,7 @@
 #include "game/services/level_manager.h"
 #include "game/ui/framework/transition_layer.h"
 #include "game/ui/menu/select_level_layer.h"
+#include "tests/game/ui/assets_without.h"
 #include "tests/game/ui/game_rig.h"
 
 namespace Ruskel {
@@ -90,6 +91,21 @@ TEST(SplashScene, AFaultWhileTheServicesStartIsLoggedShownAndReported) {
     EXPECT_FALSE(Registered());
     rig.Harness().Advance(5);
     EXPECT_EQ(Engine::Runtime::Current().Scenes().ActiveSceneName(), "SplashScene");
+}
+
+TEST(SplashScene, WithoutThePackagedAdsTableTheStartUpStopsWithItsError) {
+    Testing::AssetsWithout assets("Configs/ads_config_android.json");
+    GameRig rig;
+    SplashScene::Options options = rig.Options();
+    options.platform.makeAds = nullptr;
+    rig.Launch(std::move(options));
+    ASSERT_TRUE(rig.Harness().AdvanceUntil([&] { return !rig.faults.empty(); }, 5));
+    EXPECT_NE(rig.faults[0].find("Configs/ads_config_android"), std::string::npos) << rig.faults[0];
+    rig.Harness().Frame();
+    EXPECT_TRUE(rig.Harness().IsShown("Canvas/Error"));
+    EXPECT_FALSE(Registered());
+    rig.Harness().Advance(5);
+    EXPECT_FALSE(rig.MenuShown());
 }
 
 TEST(SplashScene, AFaultWhileTheMenuLoadsTakesTheCoverDownAndShowsTheError) {
