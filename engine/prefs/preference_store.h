@@ -23,13 +23,20 @@ struct sqlite3_stmt;
 
 namespace Engine {
 
-// Another store (another run of the program, most likely) has the file open.
+// The file is held: by another store (another run of the program, most likely), or by a connection of
+// another program that keeps the database locked (a reader in the middle of a read is enough).
 class PreferenceStoreInUse : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    enum class Holder { AnotherStore, AnotherConnection };
+    PreferenceStoreInUse(const std::string& message, Holder holder) : std::runtime_error(message), holder_(holder) {}
+    Holder HeldBy() const { return holder_; }
+
+private:
+    Holder holder_;
 };
 
-// The file or its folder cannot be written (permissions, a read-only file system).
+// The file or its folder cannot be written (permissions, a read-only file system), or the disk fails
+// (an I/O error, a full disk).
 class PreferenceStoreReadOnly : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -40,10 +47,11 @@ public:
     // Opens or creates the store at `path` (":memory:" for a private one), creating missing folders.
     // A file that is not a database, fails `PRAGMA quick_check` or holds a "prefs" table of another shape is
     // renamed, untouched, to "<path>.corrupt-<unix time>" (with its -wal/-shm), a fresh store is started
-    // and a warning names both paths. Throws PreferenceStoreInUse when another store holds the file,
-    // PreferenceStoreReadOnly when the file or its folder cannot be written (the file is left as it is in
-    // both cases), and std::runtime_error when even a fresh store cannot be made or another connection
-    // keeps the database locked.
+    // and a warning names both paths. The write lock is taken before the constructor returns, so every
+    // later write can be had. Throws PreferenceStoreInUse when another store or another connection holds
+    // the file, PreferenceStoreReadOnly when the file or its folder cannot be written or the disk fails
+    // (the file is left as it is in these cases), and std::runtime_error when even a fresh store cannot be
+    // made.
     explicit PreferenceStore(std::string path);
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
@@ -71,6 +79,8 @@ public:
     std::string CopyAside(std::string_view key);
 
     const std::string& Path() const { return path_; }
+    // Where a damaged file found at opening was moved to; "" when the file was sound or new.
+    const std::string& MovedAsideTo() const { return movedAsideTo_; }
 
 private:
     struct TransparentHash {
@@ -92,6 +102,7 @@ private:
     std::optional<std::string> Load(std::string_view key) const;
 
     std::string path_;
+    std::string movedAsideTo_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* select_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
