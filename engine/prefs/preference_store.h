@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/prefs/text_store.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -42,7 +44,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-class PreferenceStore {
+class PreferenceStore final : public TextStore {
 public:
     // Opens or creates the store at `path` (":memory:" for a private one), creating missing folders.
     // A file that is not a database, fails `PRAGMA quick_check` or holds a "prefs" table of another shape is
@@ -53,19 +55,19 @@ public:
     // (the file is left as it is in these cases), and std::runtime_error when even a fresh store cannot be
     // made.
     explicit PreferenceStore(std::string path);
-    ~PreferenceStore();
+    ~PreferenceStore() override;
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
 
     // The first read of a key asks the database; later reads, and reads after writes, come from memory.
-    std::optional<std::string> Get(std::string_view key) const;
+    std::optional<std::string> Get(std::string_view key) const override;
     bool Has(std::string_view key) const;
     // All stored keys, sorted.
     std::vector<std::string> Keys() const;
 
     // Writes throw std::runtime_error with SQLite's message when they fail; the cache then still holds what
     // the database holds. Values are any text (bytes are kept as given).
-    void Set(std::string_view key, std::string_view value);
+    void Set(std::string_view key, std::string_view value) override;
     // All entries in one transaction: after a failure or a crash either all of them are stored or none.
     void SetMany(const std::vector<std::pair<std::string, std::string>>& entries);
     void Remove(std::string_view key);
@@ -73,10 +75,10 @@ public:
     // Keeps the value of `key` under "<key>.corrupt" ("<key>.corrupt.2", ... when taken) and removes `key`,
     // in one transaction. For a caller whose stored value fails to parse. Returns the key now holding the
     // value, or "" when `key` was not stored.
-    std::string MoveAside(std::string_view key);
+    std::string MoveAside(std::string_view key) override;
     // Copies the value of `key` to "<key>.corrupt" (or the next free name as above) and keeps `key` as it
     // is. For a caller that could read only part of a stored value. Returns the copy's key, or "".
-    std::string CopyAside(std::string_view key);
+    std::string CopyAside(std::string_view key) override;
 
     const std::string& Path() const { return path_; }
     // Where a damaged file found at opening was moved to; "" when the file was sound or new.

@@ -8,6 +8,7 @@
 
 #include "engine/prefs/preference_store.h"
 #include "framework/data_manager.h"
+#include "framework/data_texts.h"
 
 namespace Ruskel {
 
@@ -39,6 +40,9 @@ public:
     void Destroy() override {}
 
     Engine::PreferenceStore& Store() { return store_; }
+    // This service as a text store, for the platform services that keep a record: their writes then take
+    // part in this service's transactions and retries.
+    Engine::TextStore& Texts() { return texts_; }
 
     ~DefaultDataManager() override;
 
@@ -47,6 +51,7 @@ private:
     void Flush() noexcept;
 
     Engine::PreferenceStore store_;
+    Ovra::DataTexts texts_{*this};
     // In the order of their first write; one entry per key.
     std::vector<std::pair<std::string, std::string>> pending_;
     int transactionDepth_ = 0;
