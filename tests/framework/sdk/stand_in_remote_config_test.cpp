@@ -65,11 +65,12 @@ protected:
 
 TEST_F(StandInRemoteConfig, AValueOfTheWrongKindOrOutOfRangeReadsAsItsDefault) {
     Write("remote_config.json", R"({"text": "abc", "huge": 18446744073709551615, "far": 1e300, "list": [1],
-        "empty": "", "plain": "42", "negative": -5, "cut": 2.75})");
+        "empty": "", "plain": "42", "negative": -5, "cut": 2.75, "flag": true, "whole": 3.0})");
     const ovra_sdk_value defaults[] = {
         {"text", OVRA_SDK_VALUE_INT, 7, 0.0, nullptr},  {"huge", OVRA_SDK_VALUE_INT, 8, 0.0, nullptr},
         {"far", OVRA_SDK_VALUE_INT, 9, 0.0, nullptr},   {"list", OVRA_SDK_VALUE_INT, 10, 0.0, nullptr},
         {"empty", OVRA_SDK_VALUE_INT, 11, 0.0, nullptr}, {"plain", OVRA_SDK_VALUE_INT, 1, 0.0, nullptr},
+        {"cut", OVRA_SDK_VALUE_INT, 12, 0.0, nullptr},  {"flag", OVRA_SDK_VALUE_INT, 13, 0.0, nullptr},
     };
     Api().setDefaults(defaults, std::size(defaults));
     ASSERT_EQ(Fetch(), 1);
@@ -81,11 +82,18 @@ TEST_F(StandInRemoteConfig, AValueOfTheWrongKindOrOutOfRangeReadsAsItsDefault) {
     EXPECT_EQ(Api().getLong("empty"), 11);
     EXPECT_EQ(Api().getLong("plain"), 42);
     EXPECT_EQ(Api().getLong("negative"), -5);
-    EXPECT_EQ(Api().getLong("cut"), 2);
+    // A fraction or a boolean is no whole number: reported, and the default answers (they used to be
+    // cut to 2 and counted as 1 without a word).
+    EXPECT_EQ(Api().getLong("cut"), 12);
+    EXPECT_EQ(Api().getLong("flag"), 13);
+    EXPECT_EQ(Api().getLong("whole"), 3);
     EXPECT_EQ(Api().getLong("missing"), 0);
     const std::string log = Read("sdk_log.txt");
     EXPECT_NE(log.find("\"text\""), std::string::npos);
     EXPECT_NE(log.find("\"huge\""), std::string::npos);
+    EXPECT_NE(log.find("\"cut\""), std::string::npos);
+    EXPECT_NE(log.find("\"flag\""), std::string::npos);
+    EXPECT_EQ(log.find("\"whole\""), std::string::npos);
     EXPECT_EQ(log.find("\"plain\""), std::string::npos);
 }
 
