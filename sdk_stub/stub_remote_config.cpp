@@ -23,9 +23,10 @@ constexpr const char* kValuesFile = "remote_config.json";
 constexpr const char* kStateFile = "remote_config_state.json";
 constexpr std::int64_t kDefaultFetchDelayMs = 500;
 
+// Never destroyed, like the instance: a fetch thread may still run while the process ends.
 std::mutex& Mutex() {
-    static std::mutex mutex;
-    return mutex;
+    static std::mutex* const mutex = new std::mutex;
+    return *mutex;
 }
 
 // Values nested deeper than this are refused: copying, writing and destroying a value recurse once
@@ -94,8 +95,9 @@ std::string Shown(const json& value) {
 }  // namespace
 
 RemoteConfig& RemoteConfig::Instance() {
-    static RemoteConfig instance;
-    return instance;
+    // Never destroyed: a fetch thread still waiting when the program ends must find it whole.
+    static RemoteConfig* const instance = new RemoteConfig;
+    return *instance;
 }
 
 std::int64_t RemoteConfig::FetchDelayMs() {

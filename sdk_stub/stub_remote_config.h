@@ -16,6 +16,7 @@ namespace OvraSdkStub {
 
 class RemoteConfig {
 public:
+    // The one instance; never destroyed, so a fetch still running while the process ends finds it.
     static RemoteConfig& Instance();
 
     void SetDefault(const std::string& key, nlohmann::json value);

@@ -2,6 +2,8 @@
 // test program: values of the wrong kind and nesting that would overflow a stack.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -129,6 +131,47 @@ TEST_F(StandInRemoteConfig, ASavedStateNestedTooDeeplyIsForgottenAtStart) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// The program ends while a fetch is in flight: the fetch thread, held in its read of the "server's"
+// values until the program's own objects are destroyed, then finishes on state that is still whole and
+// calls nothing in the ending program. (Under the sanitizers a use of freed memory ends the child with
+// an error.)
+TEST_F(StandInRemoteConfig, AProgramThatEndsWithAFetchInFlightEndsCleanly) {
+    static std::string values;
+    values = (folder / "remote_config.json").string();
+    ASSERT_EQ(mkfifo(values.c_str(), 0600), 0);
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        static int completions = fds[1];
+        // Registered before the library is used, so it runs after the library's objects are destroyed:
+        // it lets the fetch read its values then, and gives it time to finish.
+        std::atexit([] {
+            const int fifo = ::open(values.c_str(), O_WRONLY);
+            const std::string text = R"({"level": 5})";
+            if (fifo >= 0 && ::write(fifo, text.data(), text.size()) < 0) std::_Exit(30);
+            if (fifo >= 0) ::close(fifo);
+            ::usleep(300'000);
+        });
+        const SdkApi* api = SdkLibrary::Default();
+        if (api == nullptr) std::_Exit(31);
+        const ovra_sdk_value defaults[] = {{"level", OVRA_SDK_VALUE_INT, 1, 0.0, nullptr}};
+        api->setDefaults(defaults, std::size(defaults));
+        api->fetch(0, [](void*, int32_t) { (void)!::write(completions, "D", 1); }, nullptr);
+        std::exit(0);
+    }
+    close(fds[1]);
+    std::string heard;
+    char c = 0;
+    while (read(fds[0], &c, 1) == 1) heard += c;
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+    EXPECT_EQ(heard, "") << "a completion ran while the program was ending";
 }
 
 }  // namespace
