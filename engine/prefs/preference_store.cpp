@@ -74,7 +74,7 @@ std::string FolderOf(const std::string& path) {
     if ((code & 0xff) == SQLITE_READONLY) ThrowReadOnly(path, "is read-only: " + what);
     if (IsStorageFault(code)) ThrowReadOnly(path, "cannot be read or written: " + what);
     if (IsLocked(code)) {
-        throw PreferenceStoreInUse("'" + path + "' is held by another program or another run of the game (" + what + ")",
+        throw PreferenceStoreInUse("'" + path + "' is locked by another connection (" + what + ")",
                                    PreferenceStoreInUse::Holder::AnotherConnection);
     }
     throw std::runtime_error(path + ": " + what);
