@@ -3,6 +3,8 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/object.h"
+#include "engine/ui/ui_text.h"
 #include "framework/service_locator.h"
 #include "game/services/default_data_manager.h"
 #include "game/ui/framework/info_dialog.h"
@@ -10,7 +12,7 @@
 namespace Ruskel::DamagedSaveNotice {
 
 std::string Text(const std::string& keptAt) {
-    return "Your saved progress could not be read, so a new game was started. The old file was kept at " + keptAt;
+    return "Your saved progress could not be read; a new game was started. The old file is kept at " + keptAt;
 }
 
 void ShowOnce(Engine::Canvas& canvas) {
@@ -18,7 +20,16 @@ void ShowOnce(Engine::Canvas& canvas) {
     if (!data) return;
     const std::optional<std::string> keptAt = data->TakeDamagedFileNotice();
     if (!keptAt) return;
-    if (InfoDialog* info = InfoDialog::Show(canvas)) info->SetContent(Text(*keptAt));
+    InfoDialog* info = InfoDialog::Show(canvas);
+    if (info == nullptr) return;
+    info->SetContent(Text(*keptAt));
+    // A path is long: smaller type keeps the whole notice above the dialog's button.
+    constexpr float kNoticeSize = 36;
+    if (Engine::Object* layer = info->GetObject().FindChild("Layer")) {
+        if (Engine::Object* content = layer->FindChild("Content")) {
+            if (auto* text = content->GetComponent<Engine::UiText>()) text->SetFontSize(kNoticeSize);
+        }
+    }
 }
 
 }  // namespace Ruskel::DamagedSaveNotice
