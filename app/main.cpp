@@ -96,7 +96,14 @@ int main(int argc, char** argv) {
         try {
             data = std::make_shared<Ruskel::DefaultDataManager>();
         } catch (const Engine::PreferenceStoreInUse& e) {
-            std::fprintf(stderr, "ruskel: the game is already running with this profile (%s)\n", e.what());
+            if (e.HeldBy() == Engine::PreferenceStoreInUse::Holder::AnotherStore) {
+                std::fprintf(stderr, "ruskel: the game is already running with this profile (%s)\n", e.what());
+            } else {
+                std::fprintf(stderr,
+                             "ruskel: the game's saved progress is in use by another program or another run of the "
+                             "game; close it and start the game again (%s)\n",
+                             e.what());
+            }
             return 3;
         }
         options.platform.makeData = [data] { return data; };

@@ -2,7 +2,10 @@
 // appended as JSON lines to analytics.jsonl, crash-log messages as lines to crash_log.txt, and the
 // remote configuration comes from remote_config.json (stub_remote_config.h), all in the folder of
 // stub_files.h. Completions run on threads of the stub's own.
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <shared_mutex>
 #include <string>
 #include <thread>
 
@@ -31,6 +34,38 @@ ordered_json ValueJson(const ovra_sdk_value& value) {
 std::string Dump(const ordered_json& line) { return line.dump(-1, ' ', false, ordered_json::error_handler_t::replace); }
 
 ordered_json Text(const char* text) { return text != nullptr ? ordered_json(std::string(text)) : ordered_json(nullptr); }
+
+// A fetch runs on a detached thread and may finish while the program ends. Its own state is never
+// destroyed (stub_remote_config.h), but its completion calls into the program, whose objects are being
+// destroyed by then: once the program has begun to end, completions are dropped. A completion already
+// running holds `calls` shared, and the end waits for it.
+class ProgramEnd {
+public:
+    // Called at every fetch: the mark is made by the exit handler registered last, so it runs before
+    // the destruction of every object the program made before that fetch.
+    static void Watch() { std::atexit(&Mark); }
+    template <class F>
+    static void Call(F&& completion) {
+        State& state = Get();
+        std::shared_lock lock(state.calls);
+        if (!state.ended) completion();
+    }
+
+private:
+    struct State {
+        std::shared_mutex calls;
+        bool ended = false;
+    };
+    static State& Get() {
+        static State* const state = new State;  // never destroyed
+        return *state;
+    }
+    static void Mark() {
+        State& state = Get();
+        std::unique_lock lock(state.calls);
+        state.ended = true;
+    }
+};
 
 }  // namespace
 
@@ -91,9 +126,10 @@ OVRA_SDK_EXPORT void ovra_remote_config_set_defaults(const ovra_sdk_value* defau
 
 OVRA_SDK_EXPORT void ovra_remote_config_fetch(int64_t /*cache_expiration_seconds*/, ovra_sdk_completion done,
                                               void* context) {
+    ProgramEnd::Watch();
     std::thread([done, context] {
         const bool ok = OvraSdkStub::RemoteConfig::Instance().Fetch();
-        if (done != nullptr) done(context, ok ? 1 : 0);
+        if (done != nullptr) ProgramEnd::Call([&] { done(context, ok ? 1 : 0); });
     }).detach();
 }
 

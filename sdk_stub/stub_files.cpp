@@ -10,9 +10,10 @@
 namespace OvraSdkStub {
 namespace {
 
+// Never destroyed: a fetch thread may still write while the process ends.
 std::mutex& FileMutex() {
-    static std::mutex mutex;
-    return mutex;
+    static std::mutex* const mutex = new std::mutex;
+    return *mutex;
 }
 
 std::filesystem::path Absolute(const char* setting) {

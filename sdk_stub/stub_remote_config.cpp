@@ -24,9 +24,10 @@ constexpr const char* kValuesFile = "remote_config.json";
 constexpr const char* kStateFile = "remote_config_state.json";
 constexpr std::int64_t kDefaultFetchDelayMs = 500;
 
+// Never destroyed, like the instance: a fetch thread may still run while the process ends.
 std::mutex& Mutex() {
-    static std::mutex mutex;
-    return mutex;
+    static std::mutex* const mutex = new std::mutex;
+    return *mutex;
 }
 
 // Values nested deeper than this are refused: copying, writing and destroying a value recurse once
@@ -63,8 +64,9 @@ json ReadJsonFile(const std::filesystem::path& path, int maxDepth, bool& readabl
     return readable ? value : json(nullptr);
 }
 
-// A remote value as a long: integers in range, whole-number-valued or other finite decimals in range
-// (cut towards zero), booleans as 1 and 0, and texts that are exactly a decimal integer in range.
+// A remote value as a long: integers in range, whole-number-valued decimals in range (3.0), and texts that
+// are exactly a decimal integer in range. A decimal with a fraction (2.7) or a boolean is no whole number:
+// cutting or counting it would change the value without a word.
 std::optional<std::int64_t> ToLong(const json& value) {
     if (value.is_number_unsigned()) {
         const auto number = value.get<std::uint64_t>();
@@ -76,9 +78,9 @@ std::optional<std::int64_t> ToLong(const json& value) {
         const double d = value.get<double>();
         // 2^63 itself is out of range; every double below it converts.
         if (!std::isfinite(d) || d >= 9223372036854775808.0 || d < -9223372036854775808.0) return std::nullopt;
+        if (std::trunc(d) != d) return std::nullopt;
         return static_cast<std::int64_t>(d);
     }
-    if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
     if (value.is_string()) {
         const std::string& text = value.get_ref<const std::string&>();
         std::int64_t number = 0;
@@ -97,8 +99,9 @@ std::string Shown(const json& value) {
 }  // namespace
 
 RemoteConfig& RemoteConfig::Instance() {
-    static RemoteConfig instance;
-    return instance;
+    // Never destroyed: a fetch thread still waiting when the program ends must find it whole.
+    static RemoteConfig* const instance = new RemoteConfig;
+    return *instance;
 }
 
 std::int64_t RemoteConfig::FetchDelayMs() {

@@ -3,8 +3,8 @@
 // ($RUSKEL_SDK_FETCH_DELAY_MS, default 500) and keeps the values as fetched; activate makes the last
 // fetched values active. Both survive the process in remote_config_state.json, so values fetched
 // late in one run are activated by the next. A value read as a long that is no whole number in range
-// (a text that is not a number, a number past 64 bits, an array ...) is reported in sdk_log.txt and
-// the key's default answers. Files nesting deeper than 64 levels are refused whole (a failed fetch;
+// (a text that is not a number, a decimal with a fraction, a boolean, a number past 64 bits, an
+// array ...) is reported in sdk_log.txt and the key's default answers. Files nesting deeper than 64 levels are refused whole (a failed fetch;
 // a saved state that deep is forgotten). Thread-safe.
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +16,7 @@ namespace OvraSdkStub {
 
 class RemoteConfig {
 public:
+    // The one instance; never destroyed, so a fetch still running while the process ends finds it.
     static RemoteConfig& Instance();
 
     void SetDefault(const std::string& key, nlohmann::json value);

@@ -70,7 +70,7 @@ LocalNotifications::UnixClock LocalNotifications::SystemUnixClock() {
     };
 }
 
-LocalNotifications::LocalNotifications(PreferenceStore& store, UnixClock clock)
+LocalNotifications::LocalNotifications(TextStore& store, UnixClock clock)
     : store_(store), clock_(std::move(clock)) {
     if (!clock_) throw std::invalid_argument("LocalNotifications: the clock is null");
     Load();
@@ -92,23 +92,46 @@ void LocalNotifications::Load() {
         return;
     }
     // Unreadable channels and entries are dropped one by one; the rest is kept.
-    if (const Json* channels = FindField(*json, "channels"); channels != nullptr && channels->is_array()) {
+    bool partial = false;
+    if (const Json* channels = FindField(*json, "channels"); channels != nullptr && !channels->is_array()) {
+        partial = true;
+    } else if (channels != nullptr) {
         for (const Json& element : *channels) {
             NotificationChannel channel;
-            if (ChannelFromJson(element, channel)) channels_.push_back(std::move(channel));
+            if (ChannelFromJson(element, channel)) {
+                channels_.push_back(std::move(channel));
+            } else {
+                partial = true;
+            }
         }
     }
     int highest = 0;
-    if (const Json* entries = FindField(*json, "notifications"); entries != nullptr && entries->is_array()) {
+    if (const Json* entries = FindField(*json, "notifications"); entries != nullptr && !entries->is_array()) {
+        partial = true;
+    } else if (entries != nullptr) {
         for (const Json& element : *entries) {
             Entry entry;
-            if (!EntryFromJson(element, entry) || Find(entry.id) != nullptr) continue;
+            if (!EntryFromJson(element, entry) || Find(entry.id) != nullptr) {
+                partial = true;
+                continue;
+            }
             highest = std::max(highest, entry.id);
             entries_.push_back(std::move(entry));
         }
     }
     int next = 1;
-    ReadField(*json, "nextId", next);
+    if (FindField(*json, "nextId") != nullptr && !ReadField(*json, "nextId", next)) partial = true;
+    if (partial) {
+        // The first save rewrites the record from what was read: keep the whole text first.
+        std::string copy;
+        try {
+            copy = store_.CopyAside(StoreKey);
+        } catch (const std::exception& error) {
+            Log::Error(std::string("Could not keep a copy of the notification record: ") + error.what());
+        }
+        Log::Warning("The stored notification record was read in part; " +
+                     (copy.empty() ? std::string("its text could not be kept") : "its text was kept under \"" + copy + "\""));
+    }
     nextId_ = std::max(next, highest == INT_MAX ? 1 : highest + 1);
     if (nextId_ < 1) nextId_ = 1;
 }

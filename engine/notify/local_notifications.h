@@ -1,7 +1,7 @@
 #pragma once
 // LocalNotifications: the platform's local-notification service on this desktop platform.
 //
-// Channels and sent notifications are kept in the preference database (one JSON record under StoreKey),
+// Channels and sent notifications are kept in a text store (one JSON record under StoreKey),
 // so ids, fire times and intents survive restarts. A notification's status comes from the clock: scheduled
 // before its fire time, delivered from then on, until it is cancelled. Nothing is shown on screen, and
 // nothing can be shown while the game is closed: this platform has no process that outlives the game.
@@ -20,7 +20,7 @@
 
 #include "engine/notify/local_notification.h"
 #include "engine/notify/notification_channel.h"
-#include "engine/prefs/preference_store.h"
+#include "engine/prefs/text_store.h"
 
 namespace Engine {
 
@@ -42,9 +42,10 @@ public:
     };
 
     // Reads the record from `store` (which must outlive this object). A record that cannot be read is
-    // logged, kept aside in the store and replaced by an empty one. Throws std::invalid_argument for a
-    // null clock.
-    explicit LocalNotifications(PreferenceStore& store, UnixClock clock = SystemUnixClock());
+    // logged, kept aside in the store and replaced by an empty one; one read only in part (channels or
+    // notifications dropped) is copied to "<key>.corrupt" before the next save overwrites the rest.
+    // Throws std::invalid_argument for a null clock.
+    explicit LocalNotifications(TextStore& store, UnixClock clock = SystemUnixClock());
 
     // The system clock.
     static UnixClock SystemUnixClock();
@@ -76,7 +77,7 @@ private:
     void ForgetOldestDelivered();
     const Entry* Find(int id) const;
 
-    PreferenceStore& store_;
+    TextStore& store_;
     UnixClock clock_;
     std::vector<NotificationChannel> channels_;
     std::vector<Entry> entries_;

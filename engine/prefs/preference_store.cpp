@@ -43,11 +43,18 @@ bool IsLocked(int code) {
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
+// The disk rather than the file: reading or writing failed (an I/O error, a full disk, a file system
+// without large files or locks). Such a file is sound as far as anyone knows.
+bool IsStorageFault(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_IOERR || primary == SQLITE_FULL || primary == SQLITE_NOLFS || primary == SQLITE_PROTOCOL;
+}
+
 // Failures that say nothing about the file's contents: it is left where it is.
 bool IsNotDamage(int code) {
     const int primary = code & 0xff;
-    return IsLocked(code) || primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM ||
-           primary == SQLITE_AUTH || primary == SQLITE_NOMEM;
+    return IsLocked(code) || IsStorageFault(code) || primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN ||
+           primary == SQLITE_PERM || primary == SQLITE_AUTH || primary == SQLITE_NOMEM;
 }
 
 bool IsPermissionError(int error) { return error == EACCES || error == EPERM || error == EROFS; }
@@ -60,6 +67,17 @@ std::string FolderOf(const std::string& path) {
 [[noreturn]] void ThrowReadOnly(const std::string& path, const std::string& reason) {
     throw PreferenceStoreReadOnly("the game cannot save its progress in '" + FolderOf(path) + "' ('" + path +
                                   "' " + reason + "); the file was left as it is");
+}
+
+// An opening that failed for a reason other than the file's contents; the file is left as it is.
+[[noreturn]] void ThrowNotDamage(const std::string& path, int code, const std::string& what) {
+    if ((code & 0xff) == SQLITE_READONLY) ThrowReadOnly(path, "is read-only: " + what);
+    if (IsStorageFault(code)) ThrowReadOnly(path, "cannot be read or written: " + what);
+    if (IsLocked(code)) {
+        throw PreferenceStoreInUse("'" + path + "' is locked by another connection (" + what + ")",
+                                   PreferenceStoreInUse::Holder::AnotherConnection);
+    }
+    throw std::runtime_error(path + ": " + what);
 }
 
 // Runs one statement during opening and returns the first column of every row.
@@ -127,10 +145,8 @@ PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path)) {
         const fs::path parent = fs::path(path_).parent_path();
         std::error_code error;
         if (!parent.empty()) fs::create_directories(parent, error);
-        if (error) {
-            if (IsPermissionError(error.value())) ThrowReadOnly(path_, "cannot be created: " + error.message());
-            throw std::runtime_error(path_ + ": cannot create the folder: " + error.message());
-        }
+        // Whatever the reason (permissions, a file where a folder should be, ...), the game cannot use it.
+        if (error) ThrowReadOnly(path_, "cannot be created: " + error.message());
         Lock();
     }
     try {
@@ -139,18 +155,18 @@ PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path)) {
             return;
         } catch (const OpenError& error) {
             Close();
-            if ((error.code & 0xff) == SQLITE_READONLY) ThrowReadOnly(path_, std::string("is read-only: ") + error.what());
-            if (!file || IsNotDamage(error.code)) throw std::runtime_error(path_ + ": " + error.what());
+            if (!file || IsNotDamage(error.code)) ThrowNotDamage(path_, error.code, error.what());
             const std::string aside = MoveFileAside(path_);
             if (aside.empty()) throw std::runtime_error(path_ + ": " + error.what());
             Log::Warning("Preferences at '" + path_ + "' could not be read (" + error.what() +
                          "); moved the file to '" + aside + "' and started a fresh one");
+            movedAsideTo_ = aside;
         }
         try {
             Open();
         } catch (const OpenError& error) {
             Close();
-            throw std::runtime_error(path_ + ": " + error.what());
+            ThrowNotDamage(path_, error.code, error.what());
         }
     } catch (...) {
         Unlock();
@@ -185,7 +201,8 @@ void PreferenceStore::Lock() {
         const int error = errno;
         Unlock();
         if (error == EWOULDBLOCK) {
-            throw PreferenceStoreInUse("'" + path_ + "' is in use by another run of the game");
+            throw PreferenceStoreInUse("'" + path_ + "' is in use by another run of the game",
+                                       PreferenceStoreInUse::Holder::AnotherStore);
         }
         throw std::runtime_error(lockPath + ": cannot lock: " + std::strerror(error));
     }
@@ -235,6 +252,11 @@ void PreferenceStore::Open() {
     }
     Query(db_, "PRAGMA synchronous=NORMAL");
     Query(db_, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
+    // Take the write lock now and keep it (exclusive locking mode): a connection of another program that
+    // reads the file, even an idle one in the middle of a read, would otherwise refuse every later write
+    // of the run. An empty write transaction changes nothing in the file.
+    Query(db_, "BEGIN IMMEDIATE");
+    Query(db_, "COMMIT");
 
     select_ = Prepare(db_, "SELECT value FROM prefs WHERE key = ?1");
     upsert_ = Prepare(db_, "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");

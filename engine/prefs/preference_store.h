@@ -18,46 +18,56 @@
 #include <utility>
 #include <vector>
 
+#include "engine/prefs/text_store.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace Engine {
 
-// Another store (another run of the program, most likely) has the file open.
+// The file is held: by another store (another run of the program, most likely), or by a connection of
+// another program that keeps the database locked (a reader in the middle of a read is enough).
 class PreferenceStoreInUse : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    enum class Holder { AnotherStore, AnotherConnection };
+    PreferenceStoreInUse(const std::string& message, Holder holder) : std::runtime_error(message), holder_(holder) {}
+    Holder HeldBy() const { return holder_; }
+
+private:
+    Holder holder_;
 };
 
-// The file or its folder cannot be written (permissions, a read-only file system).
+// The file or its folder cannot be written (permissions, a read-only file system), or the disk fails
+// (an I/O error, a full disk).
 class PreferenceStoreReadOnly : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-class PreferenceStore {
+class PreferenceStore final : public TextStore {
 public:
     // Opens or creates the store at `path` (":memory:" for a private one), creating missing folders.
     // A file that is not a database, fails `PRAGMA quick_check` or holds a "prefs" table of another shape is
     // renamed, untouched, to "<path>.corrupt-<unix time>" (with its -wal/-shm), a fresh store is started
-    // and a warning names both paths. Throws PreferenceStoreInUse when another store holds the file,
-    // PreferenceStoreReadOnly when the file or its folder cannot be written (the file is left as it is in
-    // both cases), and std::runtime_error when even a fresh store cannot be made or another connection
-    // keeps the database locked.
+    // and a warning names both paths. The write lock is taken before the constructor returns, so every
+    // later write can be had. Throws PreferenceStoreInUse when another store or another connection holds
+    // the file, PreferenceStoreReadOnly when the file or its folder cannot be written or the disk fails
+    // (the file is left as it is in these cases), and std::runtime_error when even a fresh store cannot be
+    // made.
     explicit PreferenceStore(std::string path);
-    ~PreferenceStore();
+    ~PreferenceStore() override;
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
 
     // The first read of a key asks the database; later reads, and reads after writes, come from memory.
-    std::optional<std::string> Get(std::string_view key) const;
+    std::optional<std::string> Get(std::string_view key) const override;
     bool Has(std::string_view key) const;
     // All stored keys, sorted.
     std::vector<std::string> Keys() const;
 
     // Writes throw std::runtime_error with SQLite's message when they fail; the cache then still holds what
     // the database holds. Values are any text (bytes are kept as given).
-    void Set(std::string_view key, std::string_view value);
+    void Set(std::string_view key, std::string_view value) override;
     // All entries in one transaction: after a failure or a crash either all of them are stored or none.
     void SetMany(const std::vector<std::pair<std::string, std::string>>& entries);
     void Remove(std::string_view key);
@@ -65,12 +75,14 @@ public:
     // Keeps the value of `key` under "<key>.corrupt" ("<key>.corrupt.2", ... when taken) and removes `key`,
     // in one transaction. For a caller whose stored value fails to parse. Returns the key now holding the
     // value, or "" when `key` was not stored.
-    std::string MoveAside(std::string_view key);
+    std::string MoveAside(std::string_view key) override;
     // Copies the value of `key` to "<key>.corrupt" (or the next free name as above) and keeps `key` as it
     // is. For a caller that could read only part of a stored value. Returns the copy's key, or "".
-    std::string CopyAside(std::string_view key);
+    std::string CopyAside(std::string_view key) override;
 
     const std::string& Path() const { return path_; }
+    // Where a damaged file found at opening was moved to; "" when the file was sound or new.
+    const std::string& MovedAsideTo() const { return movedAsideTo_; }
 
 private:
     struct TransparentHash {
@@ -92,6 +104,7 @@ private:
     std::optional<std::string> Load(std::string_view key) const;
 
     std::string path_;
+    std::string movedAsideTo_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* select_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;

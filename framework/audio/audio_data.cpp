@@ -4,6 +4,7 @@
 
 #include "engine/json/json_read.h"
 #include "engine/log/log.h"
+#include "framework/data_manager.h"
 
 namespace Ovra {
 namespace {
@@ -14,6 +15,8 @@ void ReadAudioField(const Engine::Json& json, std::string_view field, T& out) {
     if (value != nullptr && !Engine::TryGet(*value, out)) {
         Engine::Log::Warning("The stored \"" + std::string(AudioData::Key) + "\" has an unreadable " +
                              std::string(field) + "; its default is used");
+        // The record was read in part: the data service keeps its text before the next save rewrites it.
+        NoteUnreadableField();
     }
 }
 

@@ -18,7 +18,8 @@ struct AudioData {
 };
 
 void to_json(Engine::Json& json, const AudioData& data);
-// A field that is missing keeps its default; one of the wrong type keeps it too, with a warning.
+// A field that is missing keeps its default; one of the wrong type keeps it too, with a warning, and the
+// record counts as read in part (the data service keeps a copy of its text under "ovra_audio.corrupt").
 void from_json(const Engine::Json& json, AudioData& data);
 
 }  // namespace Ovra

@@ -56,9 +56,11 @@ Remembered& remembered() {
 Engine::Task<bool> FirebaseManager::Bootstrap(const SdkApi* api) {
     Engine::Log::Info("FirebaseManager: InitializeImpl");
     if (api == nullptr) {
+        // Says what was found: the library may be there and unusable (another version, missing functions).
+        const std::string problem = SdkLibrary::DefaultProblem();
         return Engine::FromException<bool>(std::make_exception_ptr(std::invalid_argument(
-            std::string("FirebaseManager: the SDK's app cannot be found (no ") + OVRA_SDK_LIBRARY_FILE +
-            " beside the program)")));
+            "FirebaseManager: the SDK's app cannot be found (" +
+            (problem.empty() ? std::string("no SDK library was given") : problem) + ")")));
     }
     Engine::TaskCompletionSource<bool> source;
     Engine::Task<bool> task = source.GetTask();

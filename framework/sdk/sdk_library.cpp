@@ -27,11 +27,32 @@ std::filesystem::path SdkLibrary::ProgramDirectory() {
     return program.parent_path();
 }
 
-std::optional<SdkApi> SdkLibrary::Open(const std::filesystem::path& directory) {
-    if (directory.empty() || !directory.is_absolute()) return std::nullopt;
+namespace {
+
+// Why the library beside the program is not used; "" while it is, or before it was looked for.
+std::string& DefaultProblemText() {
+    static std::string text;
+    return text;
+}
+
+}  // namespace
+
+std::optional<SdkApi> SdkLibrary::Open(const std::filesystem::path& directory) { return Open(directory, nullptr); }
+
+std::optional<SdkApi> SdkLibrary::Open(const std::filesystem::path& directory, std::string* problem) {
+    std::string ignored;
+    std::string& why = problem != nullptr ? *problem : ignored;
+    if (directory.empty() || !directory.is_absolute()) {
+        why = std::string("the program's folder is unknown, so no ") + OVRA_SDK_LIBRARY_FILE + " was looked for";
+        return std::nullopt;
+    }
     const std::filesystem::path file = directory / OVRA_SDK_LIBRARY_FILE;
     std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        why = std::string("no ") + OVRA_SDK_LIBRARY_FILE + " beside the program, in " + directory.string();
+        return std::nullopt;
+    }
+    why = file.string() + " cannot be used (see the SdkLibrary warning)";
 
     // An absolute path: the dynamic loader searches nothing else.
     void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -73,8 +94,17 @@ std::optional<SdkApi> SdkLibrary::Open(const std::filesystem::path& directory) {
 const SdkApi* SdkLibrary::Default() {
     static std::once_flag once;
     static std::optional<SdkApi> api;
-    std::call_once(once, [] { api = Open(ProgramDirectory()); });
+    std::call_once(once, [] {
+        std::string problem;
+        api = Open(ProgramDirectory(), &problem);
+        if (!api) DefaultProblemText() = problem;
+    });
     return api ? &*api : nullptr;
+}
+
+std::string SdkLibrary::DefaultProblem() {
+    Default();
+    return DefaultProblemText();
 }
 
 }  // namespace Ovra::Internal

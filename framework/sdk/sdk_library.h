@@ -37,6 +37,10 @@ public:
     // Opens OVRA_SDK_LIBRARY_FILE in `directory` (which must be absolute) and binds it; nullopt (with a
     // line in the engine log saying why, unless the file is simply absent) when that fails.
     static std::optional<SdkApi> Open(const std::filesystem::path& directory);
+    // The same, saying in `problem` why it failed: no file there, or a file that cannot be used.
+    static std::optional<SdkApi> Open(const std::filesystem::path& directory, std::string* problem);
+    // Why Default() answers nullptr ("" when it answers a library).
+    static std::string DefaultProblem();
 
     // The directory of the running program (from /proc/self/exe); empty when it cannot be read.
     static std::filesystem::path ProgramDirectory();

@@ -91,6 +91,12 @@ std::string DefaultDataManager::KeepCopy(std::string_view key) {
     }
 }
 
+std::optional<std::string> DefaultDataManager::TakeDamagedFileNotice() {
+    if (damageNoticeTaken_ || store_.MovedAsideTo().empty()) return std::nullopt;
+    damageNoticeTaken_ = true;
+    return store_.MovedAsideTo();
+}
+
 Engine::Task<bool> DefaultDataManager::Initialize() { return Engine::FromResult(true); }
 
 }  // namespace Ruskel

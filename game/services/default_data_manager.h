@@ -8,6 +8,7 @@
 
 #include "engine/prefs/preference_store.h"
 #include "framework/data_manager.h"
+#include "framework/data_texts.h"
 
 namespace Ruskel {
 
@@ -39,6 +40,12 @@ public:
     void Destroy() override {}
 
     Engine::PreferenceStore& Store() { return store_; }
+    // Where the store moved a damaged file found at opening, the first time it is asked; nullopt after
+    // that, and when the file was sound or new. For telling the player once.
+    std::optional<std::string> TakeDamagedFileNotice();
+    // This service as a text store, for the platform services that keep a record: their writes then take
+    // part in this service's transactions and retries.
+    Engine::TextStore& Texts() { return texts_; }
 
     ~DefaultDataManager() override;
 
@@ -47,9 +54,11 @@ private:
     void Flush() noexcept;
 
     Engine::PreferenceStore store_;
+    Ovra::DataTexts texts_{*this};
     // In the order of their first write; one entry per key.
     std::vector<std::pair<std::string, std::string>> pending_;
     int transactionDepth_ = 0;
+    bool damageNoticeTaken_ = false;
 };
 
 }  // namespace Ruskel

@@ -15,7 +15,7 @@
 namespace Ruskel {
 namespace {
 
-constexpr std::int64_t kHalfDay = 12 * 60 * 60;
+constexpr std::int64_t kDay = 24 * 60 * 60;
 
 }  // namespace
 
@@ -40,7 +40,8 @@ DefaultMissionManger::DefaultMissionManger(std::shared_ptr<Ovra::IDataManager> d
 }
 
 bool DefaultMissionManger::IsNewDay(std::int64_t stored, std::int64_t today) {
-    return today > stored && today - stored >= kHalfDay;
+    // Written so that no stored value, however far off, overflows the subtraction.
+    return today >= std::numeric_limits<std::int64_t>::min() + kDay && stored <= today - kDay;
 }
 
 Engine::Task<bool> DefaultMissionManger::Initialize() {

@@ -50,9 +50,9 @@ public:
     // The local midnight of the current mission's day.
     std::int64_t MissionDate() const { return missionDate_; }
 
-    // Whether the local midnight `today` starts a later calendar date than the local midnight `stored`.
-    // In one time zone the midnight of a later date is at least 23 hours on (a daylight-saving day may be
-    // 23 hours long); a later midnight less than half a day on is the same date seen from another zone.
+    // Whether the local midnight `today` is at least one whole day (86400 s) after the local midnight
+    // `stored`. A local day of 23 hours (a daylight-saving change) does not count: the mission drawn
+    // on it stays one day more, so no run of the clock draws more than one mission per 24 hours.
     static bool IsNewDay(std::int64_t stored, std::int64_t today);
 
 private:

@@ -1,6 +1,10 @@
 #include "game/services/default_store_manager.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
+#include <utility>
+#include <vector>
 #include <limits>
 #include <stdexcept>
 
@@ -185,9 +189,15 @@ bool DefaultStoreManager::Purchase(std::string_view itemId) {
         // Every cost and gain lands in one store transaction: a kill half-way never takes the costs
         // without the gains, nor grants half of them.
         Ovra::DataTransaction transaction(*dataManager_);
-        // A cost saturated at the lowest value is a refund as large as can be: negating it would overflow.
-        for (const auto& [balanceId, amount] : costs) Change(balanceId, amount == kMin64 ? kMax64 : -amount);
-        for (const auto& [balanceId, amount] : gains) Change(balanceId, amount);
+        const StoreData before = data_;
+        try {
+            // A cost saturated at the lowest value is a refund as large as can be: negating it would overflow.
+            for (const auto& [balanceId, amount] : costs) Change(balanceId, amount == kMin64 ? kMax64 : -amount);
+            for (const auto& [balanceId, amount] : gains) Change(balanceId, amount);
+        } catch (...) {
+            Restore(before);
+            throw;
+        }
     }
     Raise([id](const StoreObserver& observer) {
         if (observer.OnItemPurchaseSucceeded) observer.OnItemPurchaseSucceeded(id);
@@ -245,6 +255,37 @@ void DefaultStoreManager::Change(std::string_view itemId, std::int64_t amount) {
     Raise([id, after, added](const StoreObserver& observer) {
         if (observer.OnItemBalanceChanged) observer.OnItemBalanceChanged(id, after, added);
     });
+}
+
+void DefaultStoreManager::Restore(const StoreData& before) noexcept {
+    // A save refused part-way through a purchase: the balances go back to what they were, the open
+    // transaction then stores the record as it was (nothing of the purchase lands), and the observers
+    // that heard of the changes made so far hear them undone.
+    std::vector<std::pair<std::string, std::pair<int, int>>> undone;  // id, (balance now, balance before)
+    for (const auto& [id, balance] : data_.balances) {
+        int old = 0;
+        for (const auto& [oldId, oldBalance] : before.balances) {
+            if (oldId == id) old = oldBalance;
+        }
+        if (old != balance) undone.push_back({id, {balance, old}});
+    }
+    data_ = before;
+    try {
+        dataManager_->Set(Data::Key, data_);
+    } catch (const std::exception& error) {
+        Engine::Log::Error(std::string("The store could not put its record back after a refused save: ") + error.what());
+    }
+    try {
+        for (const auto& [id, balances] : undone) {
+            const auto [now, old] = balances;
+            const int added = ToBalance(std::int64_t{old} - now);
+            Raise([id, old, added](const StoreObserver& observer) {
+                if (observer.OnItemBalanceChanged) observer.OnItemBalanceChanged(id, old, added);
+            });
+        }
+    } catch (const std::exception& error) {
+        Engine::Log::Error(std::string("A store observer failed: ") + error.what());
+    }
 }
 
 void DefaultStoreManager::Raise(Dispatcher event) {

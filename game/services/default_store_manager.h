@@ -60,6 +60,7 @@ private:
     // Every id is a balance already or can become one (valid UTF-8).
     bool AllStorable(const Amounts& amounts) const;
     void Change(std::string_view itemId, std::int64_t amount);
+    void Restore(const StoreData& before) noexcept;
     void Raise(Dispatcher event);
 
     std::shared_ptr<Ovra::IDataManager> dataManager_;

@@ -9,6 +9,10 @@
 #include <unistd.h>
 #include <vector>
 
+#include <sqlite3.h>
+
+#include <memory>
+
 #include "engine/prefs/preference_store.h"
 #include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
@@ -68,6 +72,52 @@ TEST(App, SecondRunOnTheSameProfileStopsWithAClearMessage) {
     EXPECT_EQ(run.exitCode, 3) << run.output;
     EXPECT_NE(run.output.find("already running with this profile"), std::string::npos) << run.output;
     EXPECT_EQ(running.Keys(), std::vector<std::string>{"store_manager"});
+}
+
+// Another program that merely reads the profile's file (an idle reader in the middle of a read), or a
+// running game whose lock file was deleted, stops the game as a second run does: before it writes
+// anything, with a clear message and the exit code 3.
+TEST(App, AProfileHeldByAnotherConnectionStopsWithAClearMessage) {
+    auto program = ProgramDir() / "ruskel";
+    for (bool reader : {true, false}) {
+        SCOPED_TRACE(reader ? "idle reader" : "running game without its lock file");
+        Engine::Testing::TempDir dir;
+        const std::string path = dir.File("prefs.db");
+        { Engine::PreferenceStore(path).Set("store_manager", "{\"balances\":{\"coin\":7}}"); }
+        std::unique_ptr<Engine::PreferenceStore> running;
+        sqlite3* db = nullptr;
+        sqlite3_stmt* reading = nullptr;
+        if (reader) {
+            ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+            ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT 1 FROM prefs", -1, &reading, nullptr), SQLITE_OK);
+            ASSERT_EQ(sqlite3_step(reading), SQLITE_ROW);
+        } else {
+            running = std::make_unique<Engine::PreferenceStore>(path);
+            std::filesystem::remove(path + ".lock");
+        }
+        CommandResult run = RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 RUSKEL_PREFS_PATH='" + path +
+                                       "' '" + program.string() + "' 2>&1");
+        EXPECT_EQ(run.exitCode, 3) << run.output;
+        EXPECT_NE(run.output.find("in use by another program or another run of the game"), std::string::npos)
+            << run.output;
+        EXPECT_EQ(run.output.find("database is locked\n"), std::string::npos) << run.output;
+        sqlite3_finalize(reading);
+        sqlite3_close(db);
+        running.reset();
+        EXPECT_EQ(Engine::PreferenceStore(path).Keys(), std::vector<std::string>{"store_manager"});
+    }
+}
+
+// Every data folder the game cannot use gets the one message the README gives.
+TEST(App, ADataFolderThatIsAFileSaysTheGameCannotSaveThere) {
+    auto program = ProgramDir() / "ruskel";
+    Engine::Testing::TempDir dir;
+    const std::string data = dir.File("data");
+    { std::FILE* file = std::fopen(data.c_str(), "w"); ASSERT_NE(file, nullptr); std::fclose(file); }
+    CommandResult run = RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u RUSKEL_PREFS_PATH SDL_VIDEODRIVER=x11 XDG_DATA_HOME='" +
+                                   data + "' '" + program.string() + "' 2>&1");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("the game cannot save its progress in"), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/services/click_event.h"
 #include "engine/ui/canvas.h"
 #include "game/ui/level/play_dialog.h"
+#include "game/ui/menu/damaged_save_notice.h"
 #include "game/ui/menu/select_level_layer.h"
 #include "game/ui/menu_dialogs/settings_dialog.h"
 #include "game/ui/shop/shop_dialog.h"
@@ -49,6 +50,10 @@ void MenuScene::Awake() {
         dialog->SetLevel(level);
         dialog->SetRewardLayerEnabled(false);
     }});
+}
+
+void MenuScene::Start() {
+    if (canvas != nullptr) DamagedSaveNotice::ShowOnce(*canvas);
 }
 
 void MenuScene::OnDestroy() {

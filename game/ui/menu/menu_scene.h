@@ -55,6 +55,8 @@ public:
 
 protected:
     void Awake() override;
+    // Tells the player, once, when the saved progress could not be read at start-up.
+    void Start() override;
     void OnDestroy() override;
 
 private:

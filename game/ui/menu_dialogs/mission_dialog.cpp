@@ -14,6 +14,7 @@
 #include "engine/ui/ui_text.h"
 #include "framework/analytics/analytics_manager.h"
 #include "framework/audio/audio_manager.h"
+#include "framework/data_manager.h"
 #include "framework/service_locator.h"
 #include "game/common/audio_ids.h"
 #include "game/services/mission_manager.h"
@@ -78,13 +79,19 @@ void MissionDialog::UpdateButton() {
 void MissionDialog::OnButtonPressed() {
     Ovra::ServiceLocator::Resolve<Ovra::IAudioManager>()->PlaySound(Audio::Tap);
     if (FinishedTasks() != 3 || mission_.claimed) return;
-    Ovra::ServiceLocator::Resolve<IMissionManager>()->ClaimCurrentMissionReward();
-    mission_.claimed = true;
-    // Credited at claim time, so a game that ends while the reward is shown loses nothing.
-    if (!mission_.rewards.empty()) {
-        Ovra::ServiceLocator::Resolve<IStoreManager>()->AddBalance(mission_.rewards.front().name,
-                                                                   mission_.rewards.front().count);
+    {
+        // The claim and the reward land together: a kill in between must neither lose the reward nor
+        // leave it claimable again.
+        const auto data = Ovra::ServiceLocator::Resolve<Ovra::IDataManager>();
+        Ovra::DataTransaction exchange(*data);
+        Ovra::ServiceLocator::Resolve<IMissionManager>()->ClaimCurrentMissionReward();
+        // Credited at claim time, so a game that ends while the reward is shown loses nothing.
+        if (!mission_.rewards.empty()) {
+            Ovra::ServiceLocator::Resolve<IStoreManager>()->AddBalance(mission_.rewards.front().name,
+                                                                       mission_.rewards.front().count);
+        }
     }
+    mission_.claimed = true;
     UpdateButton();
     if (!mission_.rewards.empty()) ShowReward();
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "framework/data_manager.h"
 #include "framework/service_locator.h"
 #include "framework/utils.h"
 #include "game/common/audio_ids.h"
@@ -90,10 +91,16 @@ Engine::Task<> MissionTaskView::Skip(Engine::Ref<MissionTaskView> self) {
 
 void MissionTaskView::Claim() {
     if (task_.claimed) return;
-    missionManager_->ClaimMissionTaskReward(index_);
+    {
+        // The claim and the reward land together: a kill in between must neither lose the reward nor
+        // leave it claimable again.
+        const auto data = Ovra::ServiceLocator::Resolve<Ovra::IDataManager>();
+        Ovra::DataTransaction exchange(*data);
+        missionManager_->ClaimMissionTaskReward(index_);
+        if (!task_.rewards.empty()) storeManager_->AddBalance(task_.rewards.front().name, task_.rewards.front().count);
+    }
     task_.claimed = true;
     task_.progress = task_.value;
-    if (!task_.rewards.empty()) storeManager_->AddBalance(task_.rewards.front().name, task_.rewards.front().count);
     UpdateButtons();
     if (onClaimTaskReward) onClaimTaskReward();
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/ui_text.h"
 #include "framework/analytics/analytics_manager.h"
 #include "framework/audio/audio_manager.h"
+#include "framework/data_manager.h"
 #include "framework/service_locator.h"
 #include "framework/utils.h"
 #include "game/services/ads_manager.h"
@@ -84,8 +85,13 @@ void RefillDialog::OnGetFullEnergyPressed(Engine::Button* sender) {
         return;
     }
     if (sender != nullptr) sender->SetInteractable(false);
-    store->AddBalance(StoreItemId::Coin, -price);
-    energy->RefillFullEnergy();
+    {
+        // The coins and the energy land together: a kill in between must not take the one without the other.
+        const auto data = Ovra::ServiceLocator::Resolve<Ovra::IDataManager>();
+        Ovra::DataTransaction exchange(*data);
+        store->AddBalance(StoreItemId::Coin, -price);
+        energy->RefillFullEnergy();
+    }
     Hide();
 }
 

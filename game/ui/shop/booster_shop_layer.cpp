@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/data_manager.h"
 #include "framework/service_locator.h"
 #include "game/services/click_event.h"
 #include "game/services/store_item_id.h"
@@ -46,8 +47,13 @@ void BoosterShopLayer::Upgrade(std::size_t row, const std::shared_ptr<IBoosterIn
         ShopMessages::NotEnoughCoin(shopDialog_);
         return;
     }
-    storeManager_->AddBalance(std::string(StoreItemId::Coin), -cost);
-    info->SetLevel(info->Level() + 1);
+    {
+        // The coins and the level land together: a kill in between must not take the one without the other.
+        const auto data = Ovra::ServiceLocator::Resolve<Ovra::IDataManager>();
+        Ovra::DataTransaction exchange(*data);
+        storeManager_->AddBalance(std::string(StoreItemId::Coin), -cost);
+        info->SetLevel(info->Level() + 1);
+    }
     BoosterShopItem* item = items[row];
     item->SetItemDescription(info->Description());
     item->SetCost(info->Cost());

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/data_manager.h"
 #include "framework/service_locator.h"
 #include "game/services/click_event.h"
 #include "game/services/store_item_id.h"
@@ -51,10 +52,15 @@ void CharacterShopLayer::Choose(std::size_t row, Skin skin, const std::shared_pt
         ShopMessages::NotEnoughCoin(shopDialog_);
         return;
     }
-    storeManager_->AddBalance(std::string(StoreItemId::Coin), -cost);
-    info->SetOwned(true);
+    {
+        // The coins and the character land together: a kill in between must not take the one without the other.
+        const auto data = Ovra::ServiceLocator::Resolve<Ovra::IDataManager>();
+        Ovra::DataTransaction exchange(*data);
+        storeManager_->AddBalance(std::string(StoreItemId::Coin), -cost);
+        info->SetOwned(true);
+        skinManager_->SetCurrentSkin(skin);
+    }
     item->SetOwned(true);
-    skinManager_->SetCurrentSkin(skin);
     UpdateSelectStates();
 }
 

@@ -79,7 +79,7 @@ ServicePlatform ServicePlatform::WithDefaults() const {
     if (!p.makeAudioBackend) p.makeAudioBackend = [] { return std::make_shared<Engine::SdlMixerAudioBackend>(); };
     if (!p.makeLocalNotifications) {
         p.makeLocalNotifications = [](DefaultDataManager& data) {
-            return std::make_shared<Engine::LocalNotifications>(data.Store());
+            return std::make_shared<Engine::LocalNotifications>(data.Texts());
         };
     }
     if (!p.makeAds) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/log/log.h"
+#include "engine/prefs/preference_store.h"
 #include "tests/support/temp_dir.h"
 
 namespace Engine {
@@ -126,6 +127,42 @@ TEST(LocalNotifications, UnreadableEntriesAreDroppedAndTheRestKept) {
     EXPECT_EQ(notifications.Entries()[0].id, 7);
     EXPECT_TRUE(notifications.FindChannel("c"));
     EXPECT_EQ(notifications.Send(At(kStart), "c"), 8);
+}
+
+// A record read only in part is copied whole to "<key>.corrupt" before the first save rewrites it from
+// what was read; a record read whole is not copied.
+TEST(LocalNotifications, ARecordReadInPartIsCopiedBeforeItIsRewritten) {
+    struct Case {
+        const char* record;
+        bool partial;
+    };
+    const Case cases[] = {
+        {R"({"nextId":3,"channels":[{"id":"c"}],"notifications":[{"id":2,"fireTime":5}]})", false},
+        {R"({"nextId":3})", false},
+        {R"({"nextId":"x","channels":[{"id":"c"}],"notifications":[]})", true},
+        {R"({"nextId":3,"channels":[{"name":"no id"},{"id":"c"}],"notifications":[]})", true},
+        {R"({"nextId":3,"channels":{"id":"c"},"notifications":[]})", true},
+        {R"({"nextId":3,"channels":[{"id":"c"}],"notifications":[{"id":2}]})", true},
+        {R"({"nextId":3,"channels":[{"id":"c"}],"notifications":[{"id":2,"fireTime":5},{"id":2,"fireTime":6}]})", true},
+        {R"({"nextId":3,"channels":[{"id":"c"}],"notifications":"junk"})", true},
+    };
+    const std::string copyKey = std::string(LocalNotifications::StoreKey) + ".corrupt";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        PreferenceStore store(":memory:");
+        store.Set(LocalNotifications::StoreKey, c.record);
+        Fixture f;
+        LogCapture log;
+        LocalNotifications notifications(store, f.Clock());
+        notifications.RegisterChannel(DefaultChannel());  // a save
+        if (c.partial) {
+            EXPECT_EQ(store.Get(copyKey), c.record);
+            EXPECT_TRUE(log.Contains(copyKey));
+        } else {
+            EXPECT_FALSE(store.Has(copyKey));
+            EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+        }
+    }
 }
 
 TEST(LocalNotifications, TheTrayLimitForgetsTheOldestDeliveredOnly) {

@@ -13,9 +13,13 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -78,6 +82,93 @@ TEST(PreferenceFileState, ASecondStoreOnTheSameFileIsRefusedAndWritesNothing) {
     EXPECT_EQ(first.Keys(), std::vector<std::string>{"coins"});
     first.Set("coins", "11");
 
+}
+
+// Another program's connection that is only reading (an idle reader in the middle of a read holds its
+// lock as long as it likes) or a second store whose lock file was deleted: the store is refused at
+// opening, as a second run is, rather than opening and then having every write refused.
+TEST(PreferenceFileState, AFileHeldByAnotherConnectionIsRefusedAtOpening) {
+    struct HolderCase {
+        const char* name;
+        std::function<void(const std::string& path)> hold;
+    };
+    std::unique_ptr<PreferenceStore> first;
+    sqlite3* reader = nullptr;
+    sqlite3_stmt* reading = nullptr;
+    const HolderCase cases[] = {
+        {"an idle reader",
+         [&](const std::string& path) {
+             ASSERT_EQ(sqlite3_open(path.c_str(), &reader), SQLITE_OK);
+             ASSERT_EQ(sqlite3_prepare_v2(reader, "SELECT 1 FROM prefs", -1, &reading, nullptr), SQLITE_OK);
+             ASSERT_EQ(sqlite3_step(reading), SQLITE_ROW);  // the read stays open
+         }},
+        {"a running store whose lock file was deleted",
+         [&](const std::string& path) {
+             first = std::make_unique<PreferenceStore>(path);
+             fs::remove(path + ".lock");
+         }},
+    };
+    for (const HolderCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.File("prefs.db");
+        { PreferenceStore(path).Set("coins", "10"); }
+        c.hold(path);
+        const std::string bytes = ReadFile(path);
+
+        try {
+            PreferenceStore store(path);
+            ADD_FAILURE() << "the store opened";
+        } catch (const PreferenceStoreInUse& error) {
+            EXPECT_EQ(error.HeldBy(), PreferenceStoreInUse::Holder::AnotherConnection);
+            EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
+        }
+        EXPECT_TRUE(ReadFile(path) == bytes) << "the file was changed";
+        for (const std::string& name : Names(dir)) EXPECT_EQ(name.find(".corrupt"), std::string::npos) << name;
+
+        sqlite3_finalize(reading);
+        sqlite3_close(reader);
+        reading = nullptr;
+        reader = nullptr;
+        first.reset();
+        EXPECT_EQ(PreferenceStore(path).Get("coins"), "10");
+    }
+}
+
+// A disk that refuses to grow any file (full, or a file size limit): the store cannot even read a WAL
+// file, since that needs its shared-memory index. That is no damage: the file stays where it is, as it
+// is, and the store says the game cannot save there.
+TEST(PreferenceFileState, AFullDiskIsNotTakenForADamagedFile) {
+    TempDir dir;
+    const std::string path = dir.File("prefs.db");
+    { PreferenceStore(path).Set("coins", "10"); }
+    const std::string bytes = ReadFile(path);
+    const std::vector<std::string> files = Names(dir);
+
+    const int code = InChild([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{0, 0};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 10;
+        try {
+            PreferenceStore store(path);
+        } catch (const PreferenceStoreReadOnly& error) {
+            const std::string text = error.what();
+            return text.find("cannot save") != std::string::npos && text.find(path) != std::string::npos ? 0 : 1;
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            return 3;
+        }
+        return 2;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(ReadFile(path) == bytes) << "the file was changed";
+    // The child may leave the empty companions it could not grow.
+    std::vector<std::string> now = Names(dir);
+    std::erase_if(now, [&](const std::string& name) {
+        return (name == "prefs.db-shm" || name == "prefs.db-wal") && fs::file_size(dir.Path() / name) == 0;
+    });
+    EXPECT_EQ(now, files);
+    EXPECT_EQ(PreferenceStore(path).Get("coins"), "10");
 }
 
 TEST(PreferenceFileState, TheLockEndsWithTheStore) {

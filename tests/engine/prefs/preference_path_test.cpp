@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -77,6 +79,22 @@ TEST(PreferenceStore, CreatesMissingFolders) {
     }
     EXPECT_TRUE(std::filesystem::is_regular_file(path));
     EXPECT_EQ(PreferenceStore(path.string()).Get("k"), "v");
+}
+
+// A folder the store cannot make, for whatever reason, gives the one message of a folder it cannot write.
+TEST(PreferenceStore, AFolderThatCannotBeMadeSaysTheGameCannotSaveThere) {
+    Testing::TempDir dir;
+    { std::ofstream(dir.File("data")) << "a file where the folder should be"; }
+    for (const std::string& path : {dir.File("data") + "/ruskel/prefs.db", dir.File("data") + "/prefs.db"}) {
+        SCOPED_TRACE(path);
+        try {
+            PreferenceStore store(path);
+            ADD_FAILURE() << "the store opened";
+        } catch (const PreferenceStoreReadOnly& error) {
+            EXPECT_NE(std::string(error.what()).find("the game cannot save its progress in"), std::string::npos)
+                << error.what();
+        }
+    }
 }
 
 }  // namespace

@@ -170,7 +170,7 @@ TEST(PreferenceRecovery, FileHeldByAnotherProcessIsLeftAlone) {
     sqlite3* holder = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
-    EXPECT_THROW(PreferenceStore{path}, std::runtime_error);
+    EXPECT_THROW(PreferenceStore{path}, PreferenceStoreInUse);
     sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(holder);
     EXPECT_TRUE(AsideFiles(dir).empty());

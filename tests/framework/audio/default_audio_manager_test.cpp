@@ -224,6 +224,18 @@ TEST(DefaultAudioManager, AFieldOfTheWrongTypeKeepsItsDefaultAndTheRestIsKept) {
     EXPECT_FALSE(audio->IsSoundEnabled());
     EXPECT_EQ(audio->MusicVolume(), 1.0);
     EXPECT_TRUE(log.Contains("music_enabled"));
+    // The record was read in part: its text is kept before a save rewrites it.
+    EXPECT_EQ(f.data->store.Get("ovra_audio.corrupt"), R"({"music_enabled":"no","sound_enabled":false,"music_volume":true})");
+    audio->SetMusicEnabled(false);
+    EXPECT_EQ(f.data->store.Get("ovra_audio.corrupt"), R"({"music_enabled":"no","sound_enabled":false,"music_volume":true})");
+}
+
+TEST(DefaultAudioManager, ARecordReadWholeIsNotCopied) {
+    Fixture f;
+    f.data->store.Set(AudioData::Key, R"({"music_enabled":false,"sound_enabled":true,"music_volume":1.0,"sound_volume":1.0})");
+    auto audio = f.Make();
+    ASSERT_TRUE(audio->Initialize().Result());
+    EXPECT_FALSE(f.data->store.Has("ovra_audio.corrupt"));
 }
 
 TEST(DefaultAudioManager, AnUnreadableRecordIsKeptAsideAndReadAsTheDefault) {

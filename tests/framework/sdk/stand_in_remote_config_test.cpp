@@ -2,6 +2,8 @@
 // test program: values of the wrong kind and nesting that would overflow a stack.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,11 +67,12 @@ protected:
 
 TEST_F(StandInRemoteConfig, AValueOfTheWrongKindOrOutOfRangeReadsAsItsDefault) {
     Write("remote_config.json", R"({"text": "abc", "huge": 18446744073709551615, "far": 1e300, "list": [1],
-        "empty": "", "plain": "42", "negative": -5, "cut": 2.75})");
+        "empty": "", "plain": "42", "negative": -5, "cut": 2.75, "flag": true, "whole": 3.0})");
     const ovra_sdk_value defaults[] = {
         {"text", OVRA_SDK_VALUE_INT, 7, 0.0, nullptr},  {"huge", OVRA_SDK_VALUE_INT, 8, 0.0, nullptr},
         {"far", OVRA_SDK_VALUE_INT, 9, 0.0, nullptr},   {"list", OVRA_SDK_VALUE_INT, 10, 0.0, nullptr},
         {"empty", OVRA_SDK_VALUE_INT, 11, 0.0, nullptr}, {"plain", OVRA_SDK_VALUE_INT, 1, 0.0, nullptr},
+        {"cut", OVRA_SDK_VALUE_INT, 12, 0.0, nullptr},  {"flag", OVRA_SDK_VALUE_INT, 13, 0.0, nullptr},
     };
     Api().setDefaults(defaults, std::size(defaults));
     ASSERT_EQ(Fetch(), 1);
@@ -81,11 +84,18 @@ TEST_F(StandInRemoteConfig, AValueOfTheWrongKindOrOutOfRangeReadsAsItsDefault) {
     EXPECT_EQ(Api().getLong("empty"), 11);
     EXPECT_EQ(Api().getLong("plain"), 42);
     EXPECT_EQ(Api().getLong("negative"), -5);
-    EXPECT_EQ(Api().getLong("cut"), 2);
+    // A fraction or a boolean is no whole number: reported, and the default answers (they used to be
+    // cut to 2 and counted as 1 without a word).
+    EXPECT_EQ(Api().getLong("cut"), 12);
+    EXPECT_EQ(Api().getLong("flag"), 13);
+    EXPECT_EQ(Api().getLong("whole"), 3);
     EXPECT_EQ(Api().getLong("missing"), 0);
     const std::string log = Read("sdk_log.txt");
     EXPECT_NE(log.find("\"text\""), std::string::npos);
     EXPECT_NE(log.find("\"huge\""), std::string::npos);
+    EXPECT_NE(log.find("\"cut\""), std::string::npos);
+    EXPECT_NE(log.find("\"flag\""), std::string::npos);
+    EXPECT_EQ(log.find("\"whole\""), std::string::npos);
     EXPECT_EQ(log.find("\"plain\""), std::string::npos);
 }
 
@@ -121,6 +131,47 @@ TEST_F(StandInRemoteConfig, ASavedStateNestedTooDeeplyIsForgottenAtStart) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// The program ends while a fetch is in flight: the fetch thread, held in its read of the "server's"
+// values until the program's own objects are destroyed, then finishes on state that is still whole and
+// calls nothing in the ending program. (Under the sanitizers a use of freed memory ends the child with
+// an error.)
+TEST_F(StandInRemoteConfig, AProgramThatEndsWithAFetchInFlightEndsCleanly) {
+    static std::string values;
+    values = (folder / "remote_config.json").string();
+    ASSERT_EQ(mkfifo(values.c_str(), 0600), 0);
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        static int completions = fds[1];
+        // Registered before the library is used, so it runs after the library's objects are destroyed:
+        // it lets the fetch read its values then, and gives it time to finish.
+        std::atexit([] {
+            const int fifo = ::open(values.c_str(), O_WRONLY);
+            const std::string text = R"({"level": 5})";
+            if (fifo >= 0 && ::write(fifo, text.data(), text.size()) < 0) std::_Exit(30);
+            if (fifo >= 0) ::close(fifo);
+            ::usleep(300'000);
+        });
+        const SdkApi* api = SdkLibrary::Default();
+        if (api == nullptr) std::_Exit(31);
+        const ovra_sdk_value defaults[] = {{"level", OVRA_SDK_VALUE_INT, 1, 0.0, nullptr}};
+        api->setDefaults(defaults, std::size(defaults));
+        api->fetch(0, [](void*, int32_t) { (void)!::write(completions, "D", 1); }, nullptr);
+        std::exit(0);
+    }
+    close(fds[1]);
+    std::string heard;
+    char c = 0;
+    while (read(fds[0], &c, 1) == 1) heard += c;
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+    EXPECT_EQ(heard, "") << "a completion ran while the program was ending";
 }
 
 }  // namespace

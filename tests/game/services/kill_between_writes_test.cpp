@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/notify/local_notifications.h"
-#include "engine/prefs/preference_store.h"
+#include "framework/data_texts.h"
 #include "game/services/store_item.h"
 #include "tests/game/services/meta_services_rig.h"
 
@@ -34,7 +34,8 @@ struct Game {
           boosters(std::make_shared<DefaultBoosterManager>(data, remote)),
           skins(std::make_shared<DefaultSkinManager>(data, remote, boosters)),
           store(std::make_shared<DefaultStoreManager>(data)),
-          platform(std::make_shared<Engine::LocalNotifications>(platformStore, [c = clock] { return c->seconds; })),
+          platformTexts(*data),
+          platform(std::make_shared<Engine::LocalNotifications>(platformTexts, [c = clock] { return c->seconds; })),
           notifications(std::make_shared<DefaultNotificationManager>(std::make_shared<Testing::SilentAnalytics>(), data,
                                                                      remote, platform, random.Source())),
           chests(std::make_shared<DefaultChestManager>(data, remote, notifications, skins, store, time, random.Source())),
@@ -57,7 +58,8 @@ struct Game {
     std::shared_ptr<DefaultBoosterManager> boosters;
     std::shared_ptr<DefaultSkinManager> skins;
     std::shared_ptr<DefaultStoreManager> store;
-    Engine::PreferenceStore platformStore{":memory:"};
+    // The platform's record goes through the data service, as the composition root wires it.
+    Ovra::DataTexts platformTexts;
     std::shared_ptr<Engine::LocalNotifications> platform;
     std::shared_ptr<DefaultNotificationManager> notifications;
     std::shared_ptr<DefaultChestManager> chests;
@@ -96,7 +98,10 @@ TEST(KillBetweenWrites, TheFreeChestIsNeverTakenWithoutItsNotification) {
         const bool taken = stored.contains("last_free_chest_time");
         const bool told = stored.contains("notification_manager") &&
                           stored.at("notification_manager").find("\"Chest\"") != std::string::npos;
+        const bool sent = stored.contains("engine_local_notifications") &&
+                          stored.at("engine_local_notifications").find("\"intentData\"") != std::string::npos;
         EXPECT_EQ(taken, told);
+        EXPECT_EQ(taken, sent);
 
         Game restart(stored, 0, kT0 + 60);
         ASSERT_TRUE(Testing::Ready(restart.chests->Initialize()));

@@ -180,8 +180,12 @@ INSTANTIATE_TEST_SUITE_P(
         DayCase{"same_day_later", kMidnight + 23 * kHour + 59 * 60, 0, false},
         DayCase{"next_midnight", kMidnight + kDay, 0, true},
         DayCase{"a_day_and_an_hour", kMidnight + kDay + kHour, 0, true},
-        // Spring forward: the next local midnight comes 23 hours after the last one.
-        DayCase{"after_a_23_hour_day", kMidnight + 23 * kHour + 30 * 60, kHour, true},
+        // Spring forward: the next local midnight comes 23 hours after the last one; that is no whole day,
+        // so the mission stays until the midnight after.
+        DayCase{"after_a_23_hour_day", kMidnight + 23 * kHour + 30 * 60, kHour, false},
+        DayCase{"the_midnight_after_a_23_hour_day", kMidnight + 47 * kHour + 30 * 60, kHour, true},
+        // Fall back: the next local midnight comes 25 hours after the last one.
+        DayCase{"after_a_25_hour_day", kMidnight + 25 * kHour + 30 * 60, -kHour, true},
         // Flying five hours west on the same date: the local midnight is later, the date the same.
         DayCase{"same_date_in_another_zone", kMidnight + 10 * kHour, -5 * kHour, false},
         DayCase{"a_week_later", kT0 + 7 * kDay, 0, true}),

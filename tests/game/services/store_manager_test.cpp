@@ -3,6 +3,8 @@
 #include <climits>
 #include <stdexcept>
 #include <functional>
+#include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -360,6 +362,67 @@ TEST_F(StoreTest, StartsAfterTheDataService) {
     EXPECT_TRUE(Ready(started));
     EXPECT_TRUE(Ready(late.Initialize()));
     EXPECT_EQ(late.GetBalance("coin"), 9);
+}
+
+// Holds the writes of a transaction until its end, as the game's data service does, and refuses its
+// `refuseAt`th SetText (counted from 1) by throwing.
+class RefusingDataManager final : public Ovra::IDataManager {
+public:
+    std::optional<std::string> GetText(std::string_view key) override {
+        const auto found = live.find(std::string(key));
+        if (found == live.end()) return std::nullopt;
+        return found->second;
+    }
+    void SetText(std::string_view key, std::string_view text) override {
+        if (++sets == refuseAt) throw std::runtime_error("refused by test");
+        live[std::string(key)] = std::string(text);
+        if (depth == 0) stored = live;
+    }
+    std::string KeepAside(std::string_view) override { return ""; }
+    void BeginTransaction() override { ++depth; }
+    void CommitTransaction() override {
+        if (--depth == 0) stored = live;
+    }
+    Engine::Task<bool> Initialize() override { return Engine::FromResult(true); }
+    void Destroy() override {}
+
+    std::map<std::string, std::string> stored;
+    std::map<std::string, std::string> live;
+    int refuseAt = 0;
+    int sets = 0;
+    int depth = 0;
+};
+
+// A purchase whose saves are refused part-way stores nothing of it, keeps the balances it found, and the
+// observers end with the balances the store holds.
+TEST(StorePurchase, ASaveRefusedPartWayLeavesNothingOfThePurchase) {
+    const std::string before = R"({"balances":{"coin":500}})";
+    for (int refuseAt = 1; refuseAt <= 4; ++refuseAt) {  // the cost, then the three gains
+        SCOPED_TRACE(refuseAt);
+        auto data = std::make_shared<RefusingDataManager>();
+        data->stored = data->live = {{"store_manager", before}};
+        auto store = std::make_shared<DefaultStoreManager>(data);
+        ASSERT_TRUE(Ready(store->Initialize()));
+        auto pack = Item("pack");
+        pack->AddCost("coin", 100).AddGain("shield", 2).AddGain("remove_ads", 1).AddGain("coin", 10);
+        ASSERT_TRUE(store->RegisterItem(pack));
+        std::map<std::string, int> heard;
+        Ovra::ObserverHandle handle;
+        handle.Bind<StoreObserver>(*store).AddObserver(StoreObserver{
+            .OnItemBalanceChanged = [&heard](const std::string& id, int balance, int) { heard[id] = balance; }});
+
+        data->refuseAt = data->sets + refuseAt;
+        EXPECT_THROW(store->Purchase("pack"), std::runtime_error);
+        EXPECT_EQ(data->stored.at("store_manager"), before);
+        EXPECT_EQ(store->GetBalance("coin"), 500);
+        EXPECT_EQ(store->GetBalance("shield"), 0);
+        EXPECT_EQ(store->GetBalance("remove_ads"), 0);
+        for (const auto& [id, balance] : heard) EXPECT_EQ(balance, store->GetBalance(id)) << id;
+
+        // The store goes on working.
+        ASSERT_TRUE(store->Purchase("pack"));
+        EXPECT_EQ(data->stored.at("store_manager"), R"({"balances":{"coin":410,"shield":2,"remove_ads":1}})");
+    }
 }
 
 }  // namespace
