@@ -35,7 +35,7 @@ TEST(SdkLibrary, TheProblemSaysWhetherTheLibraryIsMissingOrUnusable) {
     TempDir empty;
     std::string problem;
     EXPECT_FALSE(SdkLibrary::Open(empty.Path(), &problem).has_value());
-    EXPECT_NE(problem.find(std::string("no ") + OVRA_SDK_LIBRARY_FILE), std::string::npos) << problem;
+    EXPECT_NE(problem.find("no " OVRA_SDK_LIBRARY_FILE), std::string::npos) << problem;
 
     TempDir dir;
     std::ofstream(dir.Path() / OVRA_SDK_LIBRARY_FILE) << "not a shared object";

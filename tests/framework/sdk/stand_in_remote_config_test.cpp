@@ -133,30 +133,23 @@ TEST_F(StandInRemoteConfig, ASavedStateNestedTooDeeplyIsForgottenAtStart) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
-// The program ends while a fetch is in flight: the fetch thread, held in its read of the "server's"
-// values until the program's own objects are destroyed, then finishes on state that is still whole and
-// calls nothing in the ending program. (Under the sanitizers a use of freed memory ends the child with
-// an error.)
+// The program ends while a fetch is in flight: the fetch thread, still in its simulated wait when the
+// program's own objects are destroyed, then finishes on state that is still whole and calls nothing in
+// the ending program. (Under the sanitizers a use of freed memory ends the child with an error.)
 TEST_F(StandInRemoteConfig, AProgramThatEndsWithAFetchInFlightEndsCleanly) {
-    static std::string values;
-    values = (folder / "remote_config.json").string();
-    ASSERT_EQ(mkfifo(values.c_str(), 0600), 0);
+    std::ofstream(folder / "remote_config.json") << R"({"level": 5})";
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
     const pid_t child = fork();
     if (child == 0) {
         close(fds[0]);
         static int completions = fds[1];
-        // Registered before the library is used, so it runs after the library's objects are destroyed:
-        // it lets the fetch read its values then, and gives it time to finish.
-        std::atexit([] {
-            const int fifo = ::open(values.c_str(), O_WRONLY);
-            const std::string text = R"({"level": 5})";
-            if (fifo >= 0 && ::write(fifo, text.data(), text.size()) < 0) std::_Exit(30);
-            if (fifo >= 0) ::close(fifo);
-            ::usleep(300'000);
-        });
-        const SdkApi* api = SdkLibrary::Default();
+        // The fetch waits 200 ms before it reads the "server's" values; the program ends at once. The
+        // exit handler, registered before the library is used, runs after the library's objects are
+        // destroyed and keeps the process alive long enough for the fetch to finish meanwhile.
+        setenv("RUSKEL_SDK_FETCH_DELAY_MS", "200", 1);
+        std::atexit([] { ::usleep(800'000); });
+    const SdkApi* api = SdkLibrary::Default();
         if (api == nullptr) std::_Exit(31);
         const ovra_sdk_value defaults[] = {{"level", OVRA_SDK_VALUE_INT, 1, 0.0, nullptr}};
         api->setDefaults(defaults, std::size(defaults));
