@@ -88,7 +88,7 @@ TEST(AdOverlayWindow, AFullScreenAdIsDrawnInTheWindowAndItsCloseButtonEndsIt) {
     display->Present();
     ASSERT_NE(shot, nullptr);
     const Engine::PixelSize output = display->OutputSize();
-    const Engine::AdOverlayLayout layout = Engine::LayoutAdOverlay(output);
+    const Engine::AdOverlayLayout layout = host->Overlay().Layout(output);
     EXPECT_TRUE(Near(shot->PixelAt(10, output.height / 2), Engine::kAdOverlayColour));
     EXPECT_TRUE(Near(shot->PixelAt(output.width / 2, output.height - 10), Engine::kAdOverlayColour));
     int light = 0;
