@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 
+#include "engine/render/camera.h"
 #include "game/services/store_item_id.h"
 #include "game/ui/framework/transition_layer.h"
 #include "game/ui/level/play_dialog.h"
@@ -12,6 +14,7 @@
 #include "game/ui/rewards/lucky_wheel_dialog.h"
 #include "game/ui/tutorial/tutorial_dialog.h"
 #include "game/world/character/character.h"
+#include "game/world/tuning/camera_adaptor.h"
 #include "tests/game/ui/level/level_flow_rig.h"
 
 namespace Ruskel {
@@ -87,6 +90,40 @@ TEST(LevelSceneFlow, FirstLevelFromThePlayDialogWithItsTutorialToThreeStars) {
 }
 
 // Levels 1 to 3 in a row through the screens: solution, completed dialog, next.
+// The level behind the first tutorial dialog is framed as it is while it is played: the camera is
+// placed when the level loads, not at its first step (no step runs while the dialog pauses the level).
+TEST(LevelSceneFlow, TheLevelBehindTheTutorialIsFramedAsItIsPlayed) {
+    LevelFlowRig rig({.tutorials = true});
+    rig.OpenMenu();
+    LevelScene* scene = rig.StartLevel(0);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(rig.h.IsShown("Canvas/tutorial_dialog"));
+    ASSERT_TRUE(scene->View()->IsPaused());
+    const Engine::Camera* camera = Engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const CameraAdaptor* adaptor = scene->View()->Camera();
+    ASSERT_NE(adaptor, nullptr);
+    const Character* character = scene->View()->CharacterManager().GetCharacter();
+    ASSERT_NE(character, nullptr);
+    // On the character, within the level's box of camera positions.
+    const Engine::Vec3 start = character->GetTransform().Position();
+    const Engine::Bounds2D box = adaptor->Boundary();
+    const Engine::Vec3 framed = camera->GetTransform().Position();
+    EXPECT_NEAR(framed.x, std::clamp(start.x, box.min.x, box.max.x), 1e-3f);
+    EXPECT_NEAR(framed.y, std::clamp(start.y, box.min.y, box.max.y), 1e-3f);
+
+    // Once the dialog is gone and the level runs, the picture does not jump.
+    for (int step = 0; step < 2; ++step) {
+        rig.h.Advance(2.1);
+        ASSERT_TRUE(rig.h.Tap("Canvas/tutorial_dialog/Background/Next"));
+    }
+    rig.Settle();
+    ASSERT_FALSE(scene->View()->IsPaused());
+    const Engine::Vec3 played = camera->GetTransform().Position();
+    EXPECT_NEAR(played.x, framed.x, 1e-3f);
+    EXPECT_NEAR(played.y, framed.y, 1e-3f);
+}
+
 TEST(LevelSceneFlow, LevelsOneToThreeInARowWithTheProgressStored) {
     LevelFlowRig rig;
     rig.OpenMenu();
