@@ -124,6 +124,31 @@ TEST(LevelSceneFlow, TheLevelBehindTheTutorialIsFramedAsItIsPlayed) {
     EXPECT_NEAR(played.y, framed.y, 1e-3f);
 }
 
+// A key pressed and let go within one frame (so never seen held by a step) still dashes, once.
+TEST(LevelSceneFlow, AKeyTapShorterThanAFrameIsOneMove) {
+    LevelFlowRig rig;
+    rig.OpenMenu();
+    LevelScene* scene = rig.StartLevel(0);
+    ASSERT_NE(scene, nullptr);
+    LevelView& view = *scene->View();
+    ASSERT_TRUE(rig.h.AdvanceUntil([&] { return LevelFlowRig::AtRest(view); }, 3));
+    const std::size_t before = view.StateManager().Actions().size();
+    const Engine::Vec3 start = view.CharacterManager().GetCharacter()->GetTransform().Position();
+    const auto text = Engine::Resources::LoadText("Prefabs/Levels/Level001");
+    ASSERT_TRUE(text);
+    const Replay::LevelSolutions solutions = Replay::ReadSolutions(*text, "Level001");
+    ASSERT_TRUE(solutions.allStars && !solutions.allStars->swipes.empty());
+    const MoveDirection first = solutions.allStars->swipes.front().direction;
+    const SDL_Keycode keys[] = {SDLK_LEFT, SDLK_RIGHT, SDLK_UP, SDLK_DOWN};
+    rig.h.Key(keys[static_cast<int>(first)]);  // down and up in the same frame
+    rig.h.Advance(0.05);
+    EXPECT_EQ(view.StateManager().Actions().size(), before + 1);
+    ASSERT_TRUE(rig.h.AdvanceUntil([&] { return LevelFlowRig::AtRest(view); }, 3));
+    rig.h.Advance(0.5);
+    EXPECT_EQ(view.StateManager().Actions().size(), before + 1);
+    EXPECT_NE(view.CharacterManager().GetCharacter()->GetTransform().Position(), start);
+}
+
 TEST(LevelSceneFlow, LevelsOneToThreeInARowWithTheProgressStored) {
     LevelFlowRig rig;
     rig.OpenMenu();
