@@ -87,8 +87,8 @@ TEST(GameEndToEnd, PlaysLevelOneBuysABoosterAndFindsEverythingAfterARestart) {
     EXPECT_EQ(h.Text("Canvas/PlayDialog/Layer/Header/Title"), "LEVEL 1");
     ASSERT_TRUE(h.Tap("Canvas/PlayDialog/Layer/Play"));
     ASSERT_TRUE(h.AdvanceUntil([] { return Engine::SceneManager::FindObjectOfType<LevelScene>() != nullptr && Uncovered(); }, 5));
-    // Its two tutorial steps, then the recorded solution.
-    for (int step = 0; step < 2; ++step) {
+    // Its three tutorial steps, then the recorded solution.
+    for (int step = 0; step < 3; ++step) {
         h.Advance(2.1);
         ASSERT_TRUE(h.Tap("Canvas/tutorial_dialog/Background/Next")) << step;
     }

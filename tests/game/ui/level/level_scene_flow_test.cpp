@@ -54,7 +54,7 @@ TEST(LevelSceneFlow, FirstLevelFromThePlayDialogWithItsTutorialToThreeStars) {
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(rig.services.analytics->screens, (std::vector<std::string>{"level_scene", "tutorial_dialog"}));
 
-    // The first level's two steps, the button held back for 2 s each time; the level waits meanwhile.
+    // The first level's three steps, the button held back for 2 s each time; the level waits meanwhile.
     ASSERT_TRUE(rig.h.IsShown("Canvas/tutorial_dialog/Background/Container/swipe_to_move"));
     EXPECT_TRUE(scene->View()->IsPaused());
     EXPECT_FALSE(rig.h.IsShown("Canvas/tutorial_dialog/Background/Next"));
@@ -64,6 +64,10 @@ TEST(LevelSceneFlow, FirstLevelFromThePlayDialogWithItsTutorialToThreeStars) {
     EXPECT_TRUE(rig.h.IsShown("Canvas/tutorial_dialog/Background/Container/reach_the_exit"));
     EXPECT_EQ(rig.h.Find("Canvas/tutorial_dialog/Background/Container")->ChildCount(), 1u);
     EXPECT_FALSE(rig.h.IsShown("Canvas/tutorial_dialog/Background/Next"));
+    rig.h.Advance(2.1);
+    EXPECT_EQ(rig.h.Text("Canvas/tutorial_dialog/Background/Next"), "Next");
+    ASSERT_TRUE(rig.h.Tap("Canvas/tutorial_dialog/Background/Next"));
+    EXPECT_TRUE(rig.h.IsShown("Canvas/tutorial_dialog/Background/Container/collect_stars"));
     rig.h.Advance(2.1);
     EXPECT_EQ(rig.h.Text("Canvas/tutorial_dialog/Background/Next"), "Done");
     ASSERT_TRUE(rig.h.Tap("Canvas/tutorial_dialog/Background/Next"));
@@ -113,7 +117,8 @@ TEST(LevelSceneFlow, TheLevelBehindTheTutorialIsFramedAsItIsPlayed) {
     EXPECT_NEAR(framed.y, std::clamp(start.y, box.min.y, box.max.y), 1e-3f);
 
     // Once the dialog is gone and the level runs, the picture does not jump.
-    for (int step = 0; step < 2; ++step) {
+    const std::size_t steps = rig.tutorials->GetInGameTutorial(0).size();
+    for (std::size_t step = 0; step < steps; ++step) {
         rig.h.Advance(2.1);
         ASSERT_TRUE(rig.h.Tap("Canvas/tutorial_dialog/Background/Next"));
     }
