@@ -5,6 +5,12 @@
 //
 // Writes DIR/<name>.png for each screen and DIR/contact_sheet.png (default DIR: ./ui_review). Answers 0
 // when every picture was written, 1 otherwise (2 for bad arguments).
+//
+// Each screen is drawn in a window of the given size, by the renderer the game's window uses (SDL's
+// accelerated one where there is one), so the pictures show what a player sees: SDL's software
+// renderer scales the pieces of nine-slice frames with its own rounding, which leaves thin lines
+// across buttons and frames that the window never shows. Without a display (no DISPLAY, or under
+// SDL_VIDEODRIVER=dummy) it says so and draws offscreen with the software renderer instead.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
@@ -12,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,17 +55,34 @@ int Usage(const char* message) {
     return 2;
 }
 
+// A window like the game's (the same renderer), else an offscreen picture.
+std::unique_ptr<Engine::Display> OpenDisplay(const Options& options) {
+    Engine::DisplayOptions d;
+    d.width = options.width;
+    d.height = options.height;
+    d.title = "ui_review";
+    d.resizable = false;
+    d.attachToRuntime = false;
+    static bool windowless = false;
+    if (!windowless) {
+        try {
+            return std::make_unique<Engine::Display>(d);
+        } catch (const Engine::DisplayError& e) {
+            windowless = true;
+            std::cerr << "ui_review: no window (" << e.what()
+                      << "); drawing offscreen with the software renderer, which may differ from the game's window\n";
+        }
+    }
+    d.headless = true;
+    return std::make_unique<Engine::Display>(d);
+}
+
 bool RenderOne(const Ruskel::Review::ReviewScreen& screen, const Options& options, const std::filesystem::path& file) {
     Engine::VirtualClock clock;
     Engine::RuntimeOptions ro;
     ro.clock = &clock;
     Engine::Runtime runtime(ro);
-    Engine::DisplayOptions d;
-    d.headless = true;
-    d.width = options.width;
-    d.height = options.height;
-    d.attachToRuntime = false;
-    Engine::Display display(d);
+    std::unique_ptr<Engine::Display> display = OpenDisplay(options);
     Engine::TweenRunner::Default();
     Ruskel::Testing::ScreenServices services;
     Ruskel::RegisterUiTemplates();
@@ -75,7 +99,7 @@ bool RenderOne(const Ruskel::Review::ReviewScreen& screen, const Options& option
         return false;
     }
     runtime.PumpFrames(static_cast<int>(screen.settleSeconds * 60 + 0.5), 1.0f / 60);
-    return display.SaveScreenshot(file);
+    return display->SaveScreenshot(file);
 }
 
 bool ContactSheet(const std::vector<std::filesystem::path>& files, const std::filesystem::path& out) {
@@ -103,7 +127,6 @@ bool ContactSheet(const std::vector<std::filesystem::path>& files, const std::fi
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     Options options;
     for (int i = 1; i < argc; ++i) {

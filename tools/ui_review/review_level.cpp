@@ -8,7 +8,6 @@
 #include "game/ui/level/level_completed_dialog.h"
 #include "game/ui/level/level_failed_dialog.h"
 #include "game/ui/level/pause_dialog.h"
-#include "game/ui/level/play_dialog.h"
 #include "game/ui/level/revive_dialog.h"
 #include "game/ui/level_scene/level_scene.h"
 #include "game/ui/rewards/lucky_wheel_dialog.h"
@@ -44,10 +43,6 @@ RUSKEL_REVIEW_SCREEN("level_scene", [](ReviewContext& c) { LevelScreen(c, 0); })
 RUSKEL_REVIEW_SCREEN("level_scene_pause", [](ReviewContext& c) {
     LevelScene& scene = LevelScreen(c, 1);
     scene.OnPauseButtonPressed();
-});
-RUSKEL_REVIEW_SCREEN("play_dialog", [](ReviewContext& c) {
-    ProvideWorldServices();
-    PlayDialog::Show(c.canvas)->SetLevel(4);
 });
 RUSKEL_REVIEW_SCREEN("pause_dialog", [](ReviewContext& c) {
     c.services.audio->music = false;
