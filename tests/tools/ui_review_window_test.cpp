@@ -8,7 +8,6 @@
 #include <SDL2/SDL_image.h>
 
 #include <cstdlib>
-#include <dlfcn.h>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -39,24 +38,12 @@
 #include "tests/game/ui/sdk_bootstrap_wait.h"
 #include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/gl_libraries.h"
 
 namespace Ruskel {
 namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
-
-// Under Xvfb, SDL loads the GL stack for the window and unloads it when the window closes; Mesa's
-// driver keeps blocks only its own globals point to, which LeakSanitizer then reports as leaks it
-// cannot attribute. Sanitizer builds keep the GL stack loaded for the whole run.
-void KeepGlLibrariesLoaded() {
-#if defined(__SANITIZE_ADDRESS__)
-    for (const char* lib : {"libGL.so.1", "libGLX_mesa.so.0", "libGLX.so.0", "libGLdispatch.so.0"})
-        dlopen(lib, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
-    for (const char* path : {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "/usr/lib64/dri/swrast_dri.so",
-                             "/usr/lib/dri/swrast_dri.so"})
-        if (dlopen(path, RTLD_NOW | RTLD_NODELETE) != nullptr) break;
-#endif
-}
 
 std::shared_ptr<Engine::Image> LoadPng(const std::filesystem::path& file) {
     SDL_Surface* surface = IMG_Load(file.string().c_str());
@@ -149,7 +136,7 @@ private:
 TEST(UiReviewWindow, TheMenuAndThePlayDialogLookAsInTheGamesWindow) {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no DISPLAY (run under xvfb-run)";
     setenv("SDL_VIDEODRIVER", "x11", 1);
-    KeepGlLibrariesLoaded();
+    Engine::Testing::KeepGlLibrariesLoaded();
     Engine::Testing::TempDir review;
     const std::string program = (Engine::Testing::ProgramDir() / "ui_review").string();
     for (const char* screen : {"menu", "play_dialog"}) {
