@@ -154,6 +154,24 @@ TEST(LevelSceneFlow, AKeyTapShorterThanAFrameIsOneMove) {
     EXPECT_NE(view.CharacterManager().GetCharacter()->GetTransform().Position(), start);
 }
 
+// Keys pressed while the pause dialog holds the level are no moves once it goes on.
+TEST(LevelSceneFlow, AKeyTappedDuringThePauseIsNoMoveAfterIt) {
+    LevelFlowRig rig;
+    LevelScene* scene = rig.StartLevel(0);
+    ASSERT_NE(scene, nullptr);
+    LevelView& view = *scene->View();
+    ASSERT_TRUE(rig.h.AdvanceUntil([&] { return LevelFlowRig::AtRest(view); }, 3));
+    const std::size_t before = view.StateManager().Actions().size();
+    ASSERT_TRUE(rig.h.Tap("Canvas/Top/Pause"));
+    rig.Settle();
+    for (SDL_Keycode key : {SDLK_LEFT, SDLK_RIGHT, SDLK_UP, SDLK_DOWN}) rig.h.Key(key);
+    ASSERT_TRUE(rig.h.Tap("Canvas/PauseDialog/Layer/Resume"));
+    rig.h.Advance(0.3);
+    ASSERT_FALSE(view.IsPaused());
+    rig.h.Advance(0.5);
+    EXPECT_EQ(view.StateManager().Actions().size(), before);
+}
+
 TEST(LevelSceneFlow, LevelsOneToThreeInARowWithTheProgressStored) {
     LevelFlowRig rig;
     rig.OpenMenu();
