@@ -27,21 +27,29 @@ std::string ShowTitle(const SimulatedAdShow& show) {
 
 }  // namespace
 
-AdOverlayLayout LayoutAdOverlay(PixelSize output) {
-    const float w = static_cast<float>(std::max(1, output.width));
-    const float h = static_cast<float>(std::max(1, output.height));
+AdOverlayLayout LayoutAdOverlay(Rect area) {
+    const float w = std::max(1.0f, area.width);
+    const float h = std::max(1.0f, area.height);
     AdOverlayLayout layout;
     layout.scale = std::min(w / 540.0f, h / 960.0f);
     const float s = layout.scale;
-    layout.panel = {0, 0, w, h};
+    layout.panel = {area.x, area.y, w, h};
     const float button = std::max(32.0f, 64.0f * s);
     const float margin = 16.0f * s;
-    layout.closeButton = {w - margin - button, margin, button, button};
-    layout.title = {w / 2, h * 0.38f};
-    layout.subtitle = {w / 2, h * 0.46f};
-    layout.countdown = {w / 2, h * 0.54f};
-    layout.hint = {w / 2, h * 0.9f};
+    layout.closeButton = {area.x + w - margin - button, area.y + margin, button, button};
+    const float centre = area.x + w / 2;
+    layout.title = {centre, area.y + h * 0.38f};
+    layout.subtitle = {centre, area.y + h * 0.46f};
+    layout.countdown = {centre, area.y + h * 0.54f};
+    layout.hint = {centre, area.y + h * 0.9f};
     return layout;
+}
+
+AdViewMapping MapAdView(PixelSize view, Rect area) {
+    if (view.width <= 0 || view.height <= 0 || area.width <= 0 || area.height <= 0) return {{area.x, area.y}, 1};
+    const Vec2 size{static_cast<float>(view.width), static_cast<float>(view.height)};
+    const float scale = std::min(area.width / size.x, area.height / size.y);
+    return {{area.x + (area.width - size.x * scale) / 2, area.y + (area.height - size.y * scale) / 2}, scale};
 }
 
 std::string AdOverlayCountdown(const SimulatedAdShow& show) {
@@ -52,8 +60,9 @@ std::string AdOverlayCountdown(const SimulatedAdShow& show) {
     return show.Finished() ? "Ad finished - close the ad" : "Ad ends in " + std::to_string(leftSeconds) + " s";
 }
 
-AdOverlay::AdOverlay(std::weak_ptr<SimulatedAds> ads, std::function<PixelSize()> viewSize)
-    : ads_(std::move(ads)), viewSize_(std::move(viewSize)) {
+AdOverlay::AdOverlay(std::weak_ptr<SimulatedAds> ads, std::function<PixelSize()> viewSize,
+                     std::function<std::optional<Rect>()> viewArea)
+    : ads_(std::move(ads)), viewSize_(std::move(viewSize)), viewArea_(std::move(viewArea)) {
     overlayId_ = ScreenOverlay::Add([this](const RenderContext& context) { Draw(context); });
     filterId_ = Input::AddEventFilter([this](const SDL_Event& event) { return HandleEvent(event); });
 }
@@ -84,15 +93,23 @@ void AdOverlay::DrawText(const RenderContext& context, const std::string& text, 
     context.DrawSprite(sprite, centre, {pixels.width, pixels.height}, 0, false, false, colour);
 }
 
+Rect AdOverlay::Area(PixelSize output) const {
+    if (viewArea_) {
+        if (const std::optional<Rect> area = viewArea_()) return *area;
+    }
+    return {0, 0, static_cast<float>(output.width), static_cast<float>(output.height)};
+}
+
 void AdOverlay::Draw(const RenderContext& context) {
     const std::shared_ptr<SimulatedAds> ads = ads_.lock();
     if (!ads) return;
     const PixelSize output = context.OutputSize();
-    const PixelSize view = viewSize_ ? viewSize_() : output;
-    const float sx = view.width > 0 ? static_cast<float>(output.width) / static_cast<float>(view.width) : 1.0f;
-    const float sy = view.height > 0 ? static_cast<float>(output.height) / static_cast<float>(view.height) : 1.0f;
+    const Rect area = Area(output);
+    const AdViewMapping view = MapAdView(viewSize_ ? viewSize_() : output, area);
     for (const SimulatedBannerView& banner : ads->VisibleBanners()) {
-        const Rect strip{banner.x * sx, banner.y * sy, banner.width * sx, banner.height * sy};
+        const Vec2 corner = view.ToOutput({static_cast<float>(banner.x), static_cast<float>(banner.y)});
+        const Rect strip{corner.x, corner.y, static_cast<float>(banner.width) * view.scale,
+                         static_cast<float>(banner.height) * view.scale};
         context.FillRect(strip, ToColor(kAdBannerColour));
         const int size = std::clamp(static_cast<int>(strip.height * 0.36f), 8, 28);
         DrawText(context, "Test banner - " + std::string(SimulatedAdNetworkTitle(banner.network)), strip.Center(), size,
@@ -100,8 +117,10 @@ void AdOverlay::Draw(const RenderContext& context) {
     }
     const std::optional<SimulatedAdShow> show = ads->CurrentShow();
     if (!show) return;
-    const AdOverlayLayout layout = LayoutAdOverlay(output);
+    const AdOverlayLayout layout = LayoutAdOverlay(area);
     const float s = layout.scale;
+    // The bars beside the game area are covered too: nothing of the game shows around the ad.
+    context.FillRect({0, 0, static_cast<float>(output.width), static_cast<float>(output.height)}, Color::Black());
     context.FillRect(layout.panel, ToColor(kAdOverlayColour));
     DrawText(context, "TEST AD", layout.title, std::max(12, static_cast<int>(56 * s)), true, kText);
     DrawText(context, ShowTitle(*show), layout.subtitle, std::max(10, static_cast<int>(30 * s)), false, kText);
@@ -117,17 +136,16 @@ bool AdOverlay::Press(Vec2 at, PixelSize output) {
     const std::shared_ptr<SimulatedAds> ads = ads_.lock();
     if (!ads) return false;
     if (ads->CurrentShow()) {
-        if (LayoutAdOverlay(output).closeButton.Contains(at)) {
+        const AdOverlayLayout layout = Layout(output);
+        if (layout.closeButton.Contains(at)) {
             ads->CloseShow();
-        } else {
+        } else if (layout.panel.Contains(at)) {
             ads->ClickShow();
-        }
+        }  // a press on the bars beside the ad is taken and does nothing
         return true;
     }
-    const PixelSize view = viewSize_ ? viewSize_() : output;
-    const float vx = output.width > 0 ? at.x * static_cast<float>(view.width) / static_cast<float>(output.width) : at.x;
-    const float vy = output.height > 0 ? at.y * static_cast<float>(view.height) / static_cast<float>(output.height) : at.y;
-    return ads->ClickBanner(static_cast<int>(std::floor(vx)), static_cast<int>(std::floor(vy)));
+    const Vec2 view = MapAdView(viewSize_ ? viewSize_() : output, Area(output)).ToView(at);
+    return ads->ClickBanner(static_cast<int>(std::floor(view.x)), static_cast<int>(std::floor(view.y)));
 }
 
 bool AdOverlay::HandleEvent(const SDL_Event& event) {

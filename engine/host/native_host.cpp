@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/host/simulated_native_host.h"
+#include "engine/ui/canvas_scaler.h"
 
 namespace Engine {
 namespace {
@@ -20,12 +21,22 @@ Installed& installed() {
 
 }  // namespace
 
+Rect AppViewArea(PixelSize output) {
+    const CanvasScaler scaler = CanvasScaler::Fit(output);
+    const Vec2 size = CanvasScaler::kReferenceResolution * scaler.scale;
+    return {scaler.offset.x, scaler.offset.y, size.x, size.y};
+}
+
 NativeActivity CurrentNativeActivity() {
     NativeActivity activity;
     activity.viewSize = []() -> std::optional<PixelSize> {
+        if (Display::Current() == nullptr) return std::nullopt;
+        return kAppViewSize;
+    };
+    activity.viewArea = []() -> std::optional<Rect> {
         const Display* display = Display::Current();
         if (display == nullptr) return std::nullopt;
-        return display->OutputSize();
+        return AppViewArea(display->OutputSize());
     };
     return activity;
 }

@@ -10,17 +10,30 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/math.h"
 #include "engine/render/display.h"
 
 namespace Engine {
 
 // What the host is handed of the running app (on a phone: the current activity).
 struct NativeActivity {
-    // The size of the app's view in pixels; nullopt when there is no view. Main thread only.
+    // The size of the app's view in view pixels; nullopt when there is no view. Main thread only.
     std::function<std::optional<PixelSize>()> viewSize;
+    // Where the view lies on the display's output (output pixels, top-left corner, y down); nullopt:
+    // the whole output. Main thread only.
+    std::function<std::optional<Rect>()> viewArea;
 };
 
-// The app as it runs now: its view is the open Display's output (none when no display is open).
+// The app's view on the desktop: the game area, the canvas reference rectangle as the window shows it
+// (letterboxed like the screens), counted at half the reference resolution whatever the window's
+// size. So a banner the game placed once stays at its place in the game area when the window is
+// resized, as a phone's view keeps its size.
+inline constexpr PixelSize kAppViewSize{540, 960};
+// The game area on an output of the given size (output pixels, y down).
+Rect AppViewArea(PixelSize output);
+
+// The app as it runs now: while a Display is open its view is kAppViewSize over the display's game
+// area; no view when no display is open.
 NativeActivity CurrentNativeActivity();
 
 // The message bridge's entry into the framework: one message (tag, text) from the native side.

@@ -3,7 +3,8 @@
 // connection test answers from these settings.
 //
 // Environment settings (read by FromEnvironment; a malformed value is logged and the default kept):
-//   RUSKEL_HOST_VIEW_SIZE   "<width>x<height>" in pixels; default: the open window's size
+//   RUSKEL_HOST_VIEW_SIZE   "<width>x<height>" in pixels; default: the app's view (kAppViewSize over the
+//                           game area while a window is open)
 //   RUSKEL_HOST_ONLINE      "1"/"true" or "0"/"false"; default online
 //   RUSKEL_HOST_LATENCY_MS  whole milliseconds a connection test takes; default 30
 //   RUSKEL_HOST_ADS_FILE    the ad networks' settings file (simulated_ad_settings.h); default the asset
@@ -22,7 +23,7 @@
 namespace Engine {
 
 struct SimulatedHostSettings {
-    // The view size the host reports; nullopt: the app's view (the window), else kDefaultViewSize.
+    // The view size the host reports; nullopt: the app's view (native_host.h), else kDefaultViewSize.
     std::optional<PixelSize> viewSize;
     bool online = true;
     std::chrono::milliseconds latency{30};

@@ -15,7 +15,7 @@ SimulatedNativeHost::SimulatedNativeHost(SimulatedHostSettings settings) : setti
         SendLater(std::move(tag), std::move(message), std::chrono::milliseconds(0));
     });
     AddAdNetworkRoutes(router_, *ads_);
-    overlay_ = std::make_unique<AdOverlay>(ads_, [this] { return ReportedViewSize(*this); });
+    overlay_ = std::make_unique<AdOverlay>(ads_, [this] { return ReportedViewSize(*this); }, [this] { return ViewArea(); });
     if (const auto demo = settings_.demoAd) {
         constexpr std::int64_t kDemoDelayMs = 1000;
         ads_->After(kDemoDelayMs, [ads = ads_.get(), demo] { ads->ShowDemo(demo->first, demo->second); });
@@ -108,6 +108,15 @@ std::optional<PixelSize> SimulatedNativeHost::ViewSize() const {
         viewSize = activity_.viewSize;
     }
     return viewSize ? viewSize() : std::nullopt;
+}
+
+std::optional<Rect> SimulatedNativeHost::ViewArea() const {
+    std::function<std::optional<Rect>()> viewArea;
+    {
+        std::lock_guard lock(mutex_);
+        viewArea = activity_.viewArea;
+    }
+    return viewArea ? viewArea() : std::nullopt;
 }
 
 void SimulatedNativeHost::Send(const std::string& tag, const std::string& message) {

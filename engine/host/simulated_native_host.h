@@ -44,6 +44,9 @@ public:
     void Send(const std::string& tag, const std::string& message) override;
     void SendLater(std::string tag, std::string message, std::chrono::milliseconds delay) override;
 
+    // Where the app's view lies on the output (the activity's view area; nullopt: the whole output).
+    // Main thread.
+    std::optional<Rect> ViewArea() const;
     // Also replaces the ad settings (outcomes already drawn keep theirs).
     void SetSettings(SimulatedHostSettings settings);
     // The ad networks' model and what it puts on the screen (main thread).

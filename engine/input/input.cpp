@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -74,6 +75,13 @@ bool Filtered(const SDL_Event& e) {
 }
 
 std::size_t KeyIndex(Key k) { return static_cast<std::size_t>(k); }
+
+// How often each key went down; it only grows (Reset keeps it), so a reader that remembers a count
+// never mistakes a reset for a press.
+std::array<std::uint64_t, static_cast<std::size_t>(Key::Count)>& KeyPresses() {
+    static std::array<std::uint64_t, static_cast<std::size_t>(Key::Count)> presses{};
+    return presses;
+}
 
 bool Live(const Tracked& t) { return t.touch.phase != TouchPhase::Ended && t.touch.phase != TouchPhase::Canceled; }
 
@@ -179,6 +187,7 @@ void HandleKey(const SDL_KeyboardEvent& e, bool pressed) {
         if (e.repeat != 0 || s.keysHeld[i]) return;
         s.keysHeld[i] = true;
         s.keysDown[i] = true;
+        ++KeyPresses()[i];
     } else {
         if (!s.keysHeld[i]) return;
         s.keysHeld[i] = false;
@@ -349,6 +358,9 @@ Vec2 Input::MousePosition() { return S().pointer; }
 
 bool Input::GetKey(Key k) { return k != Key::Unknown && k < Key::Count && S().keysHeld[KeyIndex(k)]; }
 bool Input::GetKeyDown(Key k) { return k != Key::Unknown && k < Key::Count && S().keysDown[KeyIndex(k)]; }
+std::uint64_t Input::GetKeyPressCount(Key k) {
+    return k != Key::Unknown && k < Key::Count ? KeyPresses()[KeyIndex(k)] : 0;
+}
 bool Input::GetKeyUp(Key k) { return k != Key::Unknown && k < Key::Count && S().keysUp[KeyIndex(k)]; }
 
 Key Input::KeyFromSdl(SDL_Keycode k) {

@@ -16,11 +16,14 @@
 // Pointer buttons: GetMouseButtonDown(0) is true in the frame the primary pointer (the left mouse
 // button, or the first finger) went down; 1 is the right and 2 the middle mouse button.
 // Keys: GetKey while held (every frame), GetKeyDown/GetKeyUp in the frame of the change; key repeats
-// are not presses. Losing the window's focus releases every held key.
+// are not presses. Losing the window's focus releases every held key. GetKeyPressCount counts the
+// presses of a key since the process started (Reset keeps it): a reader that samples less often than
+// frames arrive (a fixed step) sees by it a press that was let go before it looked.
 //
 // SDL_QUIT asks the live Runtime to quit. Main thread only.
 #include <SDL2/SDL_events.h>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -68,6 +71,7 @@ public:
     static bool GetKey(Key key);
     static bool GetKeyDown(Key key);
     static bool GetKeyUp(Key key);
+    static std::uint64_t GetKeyPressCount(Key key);
     static Key KeyFromSdl(SDL_Keycode keycode);
 
     // Window size used to flip y for events whose window SDL cannot name (synthetic events, no

@@ -23,6 +23,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/runtime.h"
 #include "engine/host/ad_overlay.h"
+#include "engine/host/native_host.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
@@ -190,7 +191,7 @@ int Run(const Arguments& args) {
         const long frames = static_cast<long>(runtime.FrameCount()) - showFrame;
         if (screenshotDone && args.close && !closed && frames > 30) {
             closed = true;
-            Click(*display, Engine::LayoutAdOverlay(display->OutputSize()).closeButton.Center());
+            Click(*display, Engine::LayoutAdOverlay(Engine::AppViewArea(display->OutputSize())).closeButton.Center());
         }
     });
     runtime.AddFrameHook(Engine::FrameStage::Render, [&](float) {

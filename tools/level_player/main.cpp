@@ -41,8 +41,7 @@
 #include "engine/util/text_file.h"
 #include "framework/observer_handle.h"
 #include "game/world/grid/tile_map.h"
-#include "game/world/input/keyboard_input_detector.h"
-#include "game/world/input/touch_input_detector.h"
+#include "game/world/input/desktop_input_detector.h"
 #include "game/world/level/level_file.h"
 #include "game/world/level/level_stage.h"
 #include "game/world/level/level_view.h"
@@ -203,19 +202,6 @@ int RunHeadless(const std::filesystem::path& file, const Arguments& args) {
     if (result.outcome == Replay::Outcome::Error) return 1;
     return result.outcome == Replay::Outcome::Completed ? 0 : 3;
 }
-
-// Keys first, then a swipe of the mouse or a finger.
-class DesktopInputDetector final : public IInputDetector {
-public:
-    std::optional<MoveDirection> GetDirection() override {
-        if (auto direction = keys_.GetDirection()) return direction;
-        return touch_.GetDirection();
-    }
-
-private:
-    KeyboardInputDetector keys_;
-    TouchInputDetector touch_;
-};
 
 int RunWindow(const std::filesystem::path& file, const Arguments& args) {
     std::string text;

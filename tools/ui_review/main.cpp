@@ -5,6 +5,12 @@
 //
 // Writes DIR/<name>.png for each screen and DIR/contact_sheet.png (default DIR: ./ui_review). Answers 0
 // when every picture was written, 1 otherwise (2 for bad arguments).
+//
+// Each screen is drawn in a window of the given size, by the renderer the game's window uses (SDL's
+// accelerated one where there is one), so the pictures show what a player sees: SDL's software
+// renderer scales the pieces of nine-slice frames with its own rounding, which leaves thin lines
+// across buttons and frames that the window never shows. Without a display (no DISPLAY, or under
+// SDL_VIDEODRIVER=dummy) it says so and draws offscreen with the software renderer instead.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
@@ -12,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,7 +31,14 @@
 #include "engine/tween/tween_runner.h"
 #include "engine/ui/ui_builder.h"
 #include "game/ui/ui_templates.h"
+#include "tests/game/ui/sdk_bootstrap_wait.h"
+#include "tests/support/gl_libraries.h"
 #include "tools/ui_review/review_registry.h"
+
+// LeakSanitizer (sanitizer builds): SDL opens a D-Bus connection when a display is present and, on
+// purpose, never calls dbus_shutdown(), so libdbus's own buffers outlive the process.
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 
 namespace Ruskel::Review {
 
@@ -48,17 +62,30 @@ int Usage(const char* message) {
     return 2;
 }
 
-bool RenderOne(const Ruskel::Review::ReviewScreen& screen, const Options& options, const std::filesystem::path& file) {
+// A window like the game's (the same renderer), else an offscreen picture.
+std::unique_ptr<Engine::Display> OpenDisplay(const Options& options) {
+    Engine::DisplayOptions d;
+    d.width = options.width;
+    d.height = options.height;
+    d.title = "ui_review";
+    d.resizable = false;
+    d.attachToRuntime = false;
+    try {
+        return std::make_unique<Engine::Display>(d);
+    } catch (const Engine::DisplayError& e) {
+        std::cerr << "ui_review: no window (" << e.what()
+                  << "); drawing offscreen with the software renderer, which may differ from the game's window\n";
+    }
+    d.headless = true;
+    return std::make_unique<Engine::Display>(d);
+}
+
+// Every screen is drawn in the one display (a window opened once), each on a runtime of its own.
+bool RenderOne(const Ruskel::Review::ReviewScreen& screen, Engine::Display& display, const std::filesystem::path& file) {
     Engine::VirtualClock clock;
     Engine::RuntimeOptions ro;
     ro.clock = &clock;
     Engine::Runtime runtime(ro);
-    Engine::DisplayOptions d;
-    d.headless = true;
-    d.width = options.width;
-    d.height = options.height;
-    d.attachToRuntime = false;
-    Engine::Display display(d);
     Engine::TweenRunner::Default();
     Ruskel::Testing::ScreenServices services;
     Ruskel::RegisterUiTemplates();
@@ -75,7 +102,11 @@ bool RenderOne(const Ruskel::Review::ReviewScreen& screen, const Options& option
         return false;
     }
     runtime.PumpFrames(static_cast<int>(screen.settleSeconds * 60 + 0.5), 1.0f / 60);
-    return display.SaveScreenshot(file);
+    const bool saved = display.SaveScreenshot(file);
+    // The game's services start the outside SDKs' stand-in, whose threads answer a while later (the
+    // remote values' fetch): they finish before this screen's runtime and services go.
+    Ruskel::Testing::WaitForSdkBootstrap(runtime);
+    return saved;
 }
 
 bool ContactSheet(const std::vector<std::filesystem::path>& files, const std::filesystem::path& out) {
@@ -103,7 +134,7 @@ bool ContactSheet(const std::vector<std::filesystem::path>& files, const std::fi
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    Engine::Testing::KeepGlLibrariesLoaded();  // sanitizer builds: the windows' GL stack stays loaded
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     Options options;
     for (int i = 1; i < argc; ++i) {
@@ -137,13 +168,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::vector<std::filesystem::path> written;
+    std::unique_ptr<Engine::Display> display;
     bool allOk = true;
     bool matched = false;
     for (const auto& screen : Ruskel::Review::Screens()) {
         if (!options.only.empty() && screen.name != options.only) continue;
         matched = true;
         std::filesystem::path file = options.out / (screen.name + ".png");
-        if (RenderOne(screen, options, file)) {
+        if (!display) display = OpenDisplay(options);
+        if (RenderOne(screen, *display, file)) {
             written.push_back(file);
             std::cout << "wrote " << file.string() << "\n";
         } else {

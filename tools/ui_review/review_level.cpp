@@ -1,20 +1,21 @@
 // The level screens: the level scene with its UI over level 1, and the level and reward dialogs.
 #include <memory>
+#include <stdexcept>
 
 #include "engine/core/scene_manager.h"
 #include "engine/render/camera.h"
 #include "framework/service_locator.h"
+#include "game/services/default_data_manager.h"
+#include "game/services/default_tutorial_manager.h"
 #include "game/services/skin.h"
 #include "game/ui/level/level_completed_dialog.h"
 #include "game/ui/level/level_failed_dialog.h"
 #include "game/ui/level/pause_dialog.h"
-#include "game/ui/level/play_dialog.h"
 #include "game/ui/level/revive_dialog.h"
 #include "game/ui/level_scene/level_scene.h"
 #include "game/ui/rewards/lucky_wheel_dialog.h"
 #include "game/ui/rewards/open_chest_dialog.h"
 #include "game/ui/rewards/reward_dialog.h"
-#include "game/ui/tutorial/tutorial_dialog.h"
 #include "game/world/replay/replay_services.h"
 #include "tools/ui_review/review_registry.h"
 
@@ -44,10 +45,6 @@ RUSKEL_REVIEW_SCREEN("level_scene", [](ReviewContext& c) { LevelScreen(c, 0); })
 RUSKEL_REVIEW_SCREEN("level_scene_pause", [](ReviewContext& c) {
     LevelScene& scene = LevelScreen(c, 1);
     scene.OnPauseButtonPressed();
-});
-RUSKEL_REVIEW_SCREEN("play_dialog", [](ReviewContext& c) {
-    ProvideWorldServices();
-    PlayDialog::Show(c.canvas)->SetLevel(4);
 });
 RUSKEL_REVIEW_SCREEN("pause_dialog", [](ReviewContext& c) {
     c.services.audio->music = false;
@@ -79,12 +76,17 @@ RUSKEL_REVIEW_SCREEN("reward_dialog", [](ReviewContext& c) {
 });
 RUSKEL_REVIEW_SCREEN(
     "open_chest_dialog", [](ReviewContext& c) { OpenChestDialog::Create()->Show(c.canvas); }, 0.8);
+// The first level as a new player starts it: the level scene opens its tutorial steps over it.
 RUSKEL_REVIEW_SCREEN(
     "tutorial_dialog",
     [](ReviewContext& c) {
-        TutorialDialog* dialog = TutorialDialog::Create();
-        dialog->SetTutorial({"swipe_to_move", "reach_the_exit"});
-        dialog->Show(c.canvas);
+        auto tutorials = std::make_shared<DefaultTutorialManager>(std::make_shared<DefaultDataManager>(":memory:"));
+        Engine::Task<bool> ready = tutorials->Initialize();
+        for (int i = 0; i < 20 && !ready.IsCompleted(); ++i) c.advance(0.05);
+        if (!ready.IsCompleted() || ready.IsFaulted() || !ready.Result())
+            throw std::runtime_error("the tutorial service did not start");
+        Ovra::ServiceLocator::Provide<ITutorialManager>(tutorials);
+        LevelScreen(c, 0);
     },
     2.4);
 

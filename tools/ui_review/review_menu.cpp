@@ -6,12 +6,16 @@
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_manager.h"
+#include "engine/ui/button.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_text.h"
 #include "framework/service_locator.h"
 #include "game/services/default_data_manager.h"
 #include "game/services/store_manager.h"
+#include "game/ui/menu/level_button.h"
+#include "game/ui/menu/level_page.h"
 #include "game/ui/menu/menu_scene.h"
+#include "game/ui/menu/select_level_layer.h"
 #include "game/ui/menu_dialogs/feedback_dialog.h"
 #include "game/ui/menu_dialogs/mission_dialog.h"
 #include "game/ui/menu_dialogs/rate_dialog.h"
@@ -63,6 +67,14 @@ RUSKEL_REVIEW_SCREEN("splash_error", [](ReviewContext& c) {
     error.GetObject().SetActive(true);
 });
 RUSKEL_REVIEW_SCREEN("menu", [](ReviewContext& c) { Menu(c); });
+// The play dialog as the menu opens it: a press on the first level's button of the map.
+RUSKEL_REVIEW_SCREEN("play_dialog", [](ReviewContext& c) {
+    MenuScene& menu = Menu(c);
+    const LevelPage* page = menu.selectLevelLayer != nullptr ? menu.selectLevelLayer->levelPage : nullptr;
+    LevelButton* first = page != nullptr && !page->Buttons().empty() ? page->Buttons().front() : nullptr;
+    if (first == nullptr || first->button == nullptr) throw std::runtime_error("the map has no first level button");
+    first->button->Click();
+});
 RUSKEL_REVIEW_SCREEN("menu_page_2", [](ReviewContext& c) { Menu(c, 9); });
 RUSKEL_REVIEW_SCREEN("shop_coin", [](ReviewContext& c) { Shop(c, ShopTab::Coin); });
 RUSKEL_REVIEW_SCREEN("shop_booster", [](ReviewContext& c) { Shop(c, ShopTab::Booster); });

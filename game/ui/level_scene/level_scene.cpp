@@ -41,6 +41,8 @@
 #include "game/ui/style/ui_style.h"
 #include "game/ui/tutorial/tutorial_dialog.h"
 #include "game/ui/widgets/gold_bar.h"
+#include "game/world/character/character.h"
+#include "game/world/character/default_character_manager.h"
 #include "game/world/grid/tile_map.h"
 #include "game/world/input/desktop_input_detector.h"
 #include "game/world/level/level_view.h"
@@ -62,7 +64,8 @@ int ClampToInt(std::int64_t value) {
 }
 
 // The camera shows the whole width of the level (and its height when that fits), following the
-// character within the level's bounds.
+// character within the level's bounds. It is placed on the new character at once, as its first step
+// would place it: a level that starts paused (under a tutorial) is framed as it will be played.
 void FrameCamera(Engine::Camera* camera, LevelView& view) {
     Engine::Object* level = view.LevelTemplate();
     const TileMap* map = level != nullptr ? level->GetComponent<TileMap>() : nullptr;
@@ -71,7 +74,10 @@ void FrameCamera(Engine::Camera* camera, LevelView& view) {
         const float width = static_cast<float>(map->Width()), height = static_cast<float>(map->Height());
         camera->SetOrthographicSize(std::max(height / 2, width / (2 * camera->Aspect())) + 0.5f);
     }
-    if (CameraAdaptor* adaptor = view.Camera()) adaptor->SetBoundary(map->Width(), map->Height());
+    CameraAdaptor* adaptor = view.Camera();
+    if (adaptor == nullptr) return;
+    adaptor->SetBoundary(map->Width(), map->Height());
+    if (Character* character = view.CharacterManager().GetCharacter()) adaptor->Process(*character, 0);
 }
 
 }  // namespace

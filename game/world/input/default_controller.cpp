@@ -15,6 +15,11 @@ DefaultController::DefaultController(std::shared_ptr<IInputDetector> inputDetect
     : inputDetector_(std::move(inputDetector)), tutorialController_(std::move(tutorialController)) {}
 
 void DefaultController::Process(Character& character, float delta) {
+    Step(character, delta);
+    if (inputDetector_) inputDetector_->EndStep();
+}
+
+void DefaultController::Step(Character& character, float delta) {
     if (!isEnabled_) return;
     elapsed_ += delta;
     IEntityManager* manager = character.EntityManager();

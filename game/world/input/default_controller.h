@@ -6,7 +6,8 @@
 // CharacterMovementCooldown stop; ask the detector (none: stop); with a tutorial gate that is not complete,
 // only the required direction passes, and its UpdateStep runs before the move is tried; push the dash.
 // An accepted dash resets the elapsed time; a refused one keeps it, so the next direction is tried at
-// once. Input during the cooldown is dropped, not queued.
+// once. Input during the cooldown is dropped, not queued: every step ends with the detector's EndStep,
+// whatever the step did.
 #include <memory>
 #include <optional>
 
@@ -29,6 +30,8 @@ public:
     float Elapsed() const { return elapsed_; }
 
 private:
+    void Step(Character& character, float delta);
+
     std::shared_ptr<IInputDetector> inputDetector_;
     std::optional<TutorialController> tutorialController_;
     float elapsed_ = 0.0f;

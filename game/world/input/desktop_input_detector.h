@@ -15,6 +15,10 @@ public:
         if (auto direction = keys_.GetDirection()) return direction;
         return touch_.GetDirection();
     }
+    void EndStep() override {
+        keys_.EndStep();
+        touch_.EndStep();
+    }
 
 private:
     KeyboardInputDetector keys_;

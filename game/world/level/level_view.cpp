@@ -57,9 +57,9 @@ void LevelView::Initialize() {
     Engine::CameraRig* rig = setup_.cameraRig ? setup_.cameraRig : Engine::SceneManager::FindObjectOfType<Engine::CameraRig>();
     if (rig) camera_ = std::make_shared<CameraAdaptor>(*rig);
 
-    std::shared_ptr<IInputDetector> detector = setup_.inputDetector;
-    if (!detector) detector = std::make_shared<TouchInputDetector>();
-    controller_ = std::make_shared<DefaultController>(std::move(detector));
+    detector_ = setup_.inputDetector;
+    if (!detector_) detector_ = std::make_shared<TouchInputDetector>();
+    controller_ = std::make_shared<DefaultController>(detector_);
 
     characterLayer_ = setup_.characterLayer ? setup_.characterLayer : &GetTransform();
     entityManager_ = std::make_unique<DefaultEntityManager>(GetTransform());
@@ -279,6 +279,11 @@ void LevelView::Raise(std::function<void()> LevelObserver::*event) {
 
 void LevelView::PlaySound(Audio id) {
     if (initialized_) services_.PlaySound(id);
+}
+
+void LevelView::SetPaused(bool paused) {
+    if (isPaused_ && !paused && detector_) detector_->EndStep();
+    isPaused_ = paused;
 }
 
 }  // namespace Ruskel

@@ -121,7 +121,9 @@ public:
     CameraAdaptor* Camera() const { return camera_.get(); }
 
     bool IsPaused() const { return isPaused_; }
-    void SetPaused(bool paused) { isPaused_ = paused; }
+    // Ending a pause also ends the input detector's step: keys pressed while the level stood still
+    // (under a dialog) are no moves when it goes on.
+    void SetPaused(bool paused);
     State GetState() const { return state_; }
     // Dot entities right after the last build, dots and stars collected since (a revive keeps them).
     int TotalDots() const { return totalDots_; }
@@ -159,6 +161,7 @@ private:
 
     std::shared_ptr<CameraAdaptor> camera_;
     std::shared_ptr<IController> controller_;
+    std::shared_ptr<IInputDetector> detector_;
     std::unique_ptr<DefaultEntityManager> entityManager_;
     std::unique_ptr<DefaultPoolManager> poolManager_;
     std::unique_ptr<DefaultStateManager> stateManager_;

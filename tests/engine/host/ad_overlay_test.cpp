@@ -98,7 +98,7 @@ TEST_F(AdOverlayTest, AFullScreenAdCoversTheScreenWithItsTextsAndCloseButton) {
     display_->Draw();
     EXPECT_TRUE(Near(display_->ReadPixel(20, 500), Engine::kAdOverlayColour));
     EXPECT_TRUE(Near(display_->ReadPixel(270, 950), Engine::kAdOverlayColour));
-    const Engine::AdOverlayLayout layout = Engine::LayoutAdOverlay({540, 960});
+    const Engine::AdOverlayLayout layout = Engine::LayoutAdOverlay(Engine::Rect{0, 0, 540, 960});
     const Engine::Color32 corner = display_->ReadPixel(static_cast<int>(layout.closeButton.x + 2),
                                                        static_cast<int>(layout.closeButton.y + 2));
     EXPECT_GT(corner.r, 200);
@@ -120,7 +120,7 @@ TEST_F(AdOverlayTest, TheCountdownRunsOnTheClockAndSaysWhenTheRewardIsEarned) {
 
 TEST_F(AdOverlayTest, ThePressesOfAFullScreenAdNeverReachTheGame) {
     ShowRewarded();
-    const Engine::AdOverlayLayout layout = Engine::LayoutAdOverlay({540, 960});
+    const Engine::AdOverlayLayout layout = Engine::LayoutAdOverlay(Engine::Rect{0, 0, 540, 960});
     Engine::Input::BeginFrame();
     Engine::Input::HandleEvent(MouseDown(270, 700));  // on the ad: a click
     EXPECT_FALSE(Engine::Input::GetMouseButtonDown(0));
@@ -157,6 +157,109 @@ TEST_F(AdOverlayTest, ABannerIsDrawnAtItsGeometryAndTakesItsTaps) {
     Engine::Input::HandleEvent(MouseDown(120, 400));  // beside the banner: the game's
     EXPECT_TRUE(Engine::Input::GetMouseButtonDown(0));
     EXPECT_TRUE(Take().empty());
+}
+
+// The banner and the full-screen ad sit in the letterboxed game area, as the screens do, whatever size
+// the window has now: the game placed its banner once, at start-up, in the view it was told of (the
+// bottom centre of a 540 x 960 view), and the window was resized afterwards.
+TEST(AdOverlayPlacement, TheBannerAndTheFullScreenAdFollowTheGameAreaOfAResizedWindow) {
+    struct Case {
+        Engine::PixelSize window;
+        Engine::Rect area;  // the screens' letterboxed reference rectangle
+    };
+    const Case cases[] = {
+        {{540, 960}, {0, 0, 540, 960}},
+        {{800, 600}, {231.25f, 0, 337.5f, 600}},
+        {{300, 1000}, {0, 233.3333f, 300, 533.3333f}},
+        {{1280, 1024}, {352, 0, 576, 1024}},
+        {{1080, 1920}, {0, 0, 1080, 1920}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.window.width) + "x" + std::to_string(c.window.height));
+        Engine::Input::Reset();
+        Engine::VirtualClock clock;
+        Engine::TaskScheduler::Current().SetMainThread();
+        Engine::TaskScheduler::Current().SetClock(&clock);
+        Engine::SimulatedHostSettings settings;
+        Engine::SimulatedAdBehaviour behaviour;
+        behaviour.fillRate = 1.0;
+        behaviour.latencyMs = 0;
+        settings.ads.SetAll(behaviour);
+        Engine::SimulatedNativeHost host(settings);
+        host.SetActivity(Engine::CurrentNativeActivity());
+        host.InitializeMessageBridge([](const std::string&, const std::string&) {});
+        {
+            // Start-up: the game reads the view and puts a 320 x 50 banner at its bottom centre.
+            Engine::Display start(Engine::DisplayOptions{.headless = true, .attachToRuntime = false});
+            ASSERT_EQ(host.Call("Platform_getViewSize", ""), R"({"width":540,"height":960})");
+            host.Call("HostAdsBridgeCreateBannerAd", R"({"adId":"b","adSize":0})");
+            host.Call("HostBannerAd_load_b", "");
+            host.Call("HostBannerAd_setPosition_b", R"({"x":110,"y":910})");
+            host.Call("HostBannerAd_setVisible_b", "true");
+        }
+        Engine::Display display(Engine::DisplayOptions{
+            .width = c.window.width, .height = c.window.height, .headless = true, .attachToRuntime = false});
+        const Engine::Rect area = host.Overlay().Area(display.OutputSize());
+        EXPECT_NEAR(area.x, c.area.x, 0.01f);
+        EXPECT_NEAR(area.y, c.area.y, 0.01f);
+        EXPECT_NEAR(area.width, c.area.width, 0.01f);
+        EXPECT_NEAR(area.height, c.area.height, 0.01f);
+
+        // The strip: 320 x 50 view pixels at the bottom centre of the area, all of it on the output.
+        const float s = c.area.width / 540.0f;
+        const Engine::Rect strip{c.area.x + 110 * s, c.area.YMax() - 50 * s, 320 * s, 50 * s};
+        display.Draw();
+        const auto at = [&](float x, float y) { return display.ReadPixel(static_cast<int>(x), static_cast<int>(y)); };
+        EXPECT_TRUE(Near(at(strip.x + 2, strip.y + 2), Engine::kAdBannerColour));
+        EXPECT_TRUE(Near(at(strip.XMax() - 3, strip.YMax() - 3), Engine::kAdBannerColour));
+        EXPECT_FALSE(Near(at(strip.x - 3, strip.y + 2), Engine::kAdBannerColour));
+        EXPECT_FALSE(Near(at(strip.XMax() + 2, strip.y + 2), Engine::kAdBannerColour));
+        EXPECT_FALSE(Near(at(strip.x + 2, strip.y - 3), Engine::kAdBannerColour));
+        // Its whole text is inside it: dark text pixels, none of them in the outer tenths of the strip.
+        int text = 0, textNearTheEnds = 0;
+        for (int y = static_cast<int>(strip.y) + 1; y < static_cast<int>(strip.YMax()) - 1; ++y)
+            for (int x = static_cast<int>(strip.x) + 1; x < static_cast<int>(strip.XMax()) - 1; ++x) {
+                const Engine::Color32 p = display.ReadPixel(x, y);
+                if (p.r > 120) continue;
+                ++text;
+                const float fx = (static_cast<float>(x) - strip.x) / strip.width;
+                textNearTheEnds += fx < 0.1f || fx > 0.9f ? 1 : 0;
+            }
+        EXPECT_GT(text, 30);
+        EXPECT_EQ(textNearTheEnds, 0);
+        // A tap on the strip is a tap on the banner.
+        EXPECT_TRUE(host.Overlay().Press(strip.Center(), display.OutputSize()));
+        EXPECT_FALSE(host.Overlay().Press({strip.Center().x, strip.y - 4}, display.OutputSize()));
+
+        // A full-screen ad fills the area and hides the bars beside it; its close button is in the area.
+        host.Call("AdMobBridgeCreateRewardedAd", "r");
+        host.Call("AdMobRewardedAd_load_r", "");
+        host.Call("AdMobRewardedAd_show_r", "");
+        ASSERT_TRUE(host.Ads().CurrentShow().has_value());
+        display.Draw();
+        EXPECT_TRUE(Near(at(area.x + 3, area.Center().y), Engine::kAdOverlayColour));
+        EXPECT_TRUE(Near(at(area.XMax() - 3, area.YMax() - 3), Engine::kAdOverlayColour));
+        if (area.x >= 4) {
+            EXPECT_TRUE(Near(at(area.x - 3, area.Center().y), {0, 0, 0, 255}));
+        }
+        if (area.y >= 4) {
+            EXPECT_TRUE(Near(at(area.Center().x, area.y - 3), {0, 0, 0, 255}));
+        }
+        const Engine::AdOverlayLayout layout = host.Overlay().Layout(display.OutputSize());
+        EXPECT_GE(layout.closeButton.x, area.x);
+        EXPECT_LE(layout.closeButton.XMax(), area.XMax() + 0.01f);
+        EXPECT_GE(layout.closeButton.y, area.y);
+        EXPECT_GT(at(layout.closeButton.x + 2, layout.closeButton.y + 2).r, 200);
+        if (area.x >= 4) {
+            EXPECT_TRUE(host.Overlay().Press({area.x - 3, area.Center().y}, display.OutputSize()));
+        }
+        EXPECT_TRUE(host.Ads().CurrentShow().has_value());  // a press on the bars neither clicks nor closes
+        EXPECT_TRUE(host.Overlay().Press(layout.closeButton.Center(), display.OutputSize()));
+        EXPECT_FALSE(host.Ads().CurrentShow().has_value());
+        host.WaitUntilIdle();
+        Engine::TaskScheduler::Current().Reset();
+    }
+    Engine::Input::Reset();
 }
 
 }  // namespace

@@ -78,11 +78,21 @@ TEST(SimulatedNativeHost, ViewSizeComesFromTheSettingThenTheWindowThenTheDefault
     }
 }
 
-TEST(SimulatedNativeHost, TheCurrentActivityReportsTheOpenDisplay) {
-    Engine::Display display(Engine::DisplayOptions{.width = 300, .height = 500, .headless = true, .attachToRuntime = false});
+// The app's view is the game area: the same view size whatever the window's size, placed where the
+// screens' letterboxed reference rectangle is.
+TEST(SimulatedNativeHost, TheCurrentActivityReportsTheGameAreaOfTheOpenDisplay) {
     SimulatedNativeHost host;
     host.SetActivity(Engine::CurrentNativeActivity());
-    EXPECT_EQ(host.Call("Platform_getViewSize", ""), R"({"width":300,"height":500})");
+    EXPECT_EQ(host.Call("Platform_getViewSize", ""), R"({"width":540,"height":960})");  // no display: the default
+    EXPECT_EQ(host.ViewArea(), std::nullopt);
+    Engine::Display display(Engine::DisplayOptions{.width = 300, .height = 500, .headless = true, .attachToRuntime = false});
+    EXPECT_EQ(host.Call("Platform_getViewSize", ""), R"({"width":540,"height":960})");
+    const std::optional<Engine::Rect> area = host.ViewArea();
+    ASSERT_TRUE(area.has_value());
+    EXPECT_NEAR(area->x, 9.375f, 1e-3f);
+    EXPECT_NEAR(area->y, 0, 1e-3f);
+    EXPECT_NEAR(area->width, 281.25f, 1e-3f);
+    EXPECT_NEAR(area->height, 500, 1e-3f);
 }
 
 TEST(SimulatedNativeHost, ConnectionTestIsAnsweredOnceOnItsCallbackTagFromTheWorker) {

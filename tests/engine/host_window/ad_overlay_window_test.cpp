@@ -3,8 +3,6 @@
 
 #include <SDL2/SDL.h>
 
-#include <dlfcn.h>
-
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -19,23 +17,11 @@
 #include "engine/render/display.h"
 #include "engine/render/image.h"
 #include "engine/tasks/clock.h"
+#include "tests/support/gl_libraries.h"
 
 namespace {
 
 using Message = std::pair<std::string, std::string>;
-
-// Under Xvfb, SDL loads the GL stack for the window and unloads it when the window closes; Mesa's
-// driver keeps blocks only its own globals point to, which LeakSanitizer then reports as leaks it
-// cannot attribute. Sanitizer builds keep the GL stack loaded for the whole run.
-void KeepGlLibrariesLoaded() {
-#if defined(__SANITIZE_ADDRESS__)
-    for (const char* lib : {"libGL.so.1", "libGLX_mesa.so.0", "libGLX.so.0", "libGLdispatch.so.0"})
-        dlopen(lib, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
-    for (const char* path : {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "/usr/lib64/dri/swrast_dri.so",
-                             "/usr/lib/dri/swrast_dri.so"})
-        if (dlopen(path, RTLD_NOW | RTLD_NODELETE) != nullptr) break;
-#endif
-}
 
 bool Near(Engine::Color32 a, Engine::Color32 b) {
     const auto close = [](int x, int y) { return std::abs(x - y) <= 2; };
@@ -45,7 +31,7 @@ bool Near(Engine::Color32 a, Engine::Color32 b) {
 TEST(AdOverlayWindow, AFullScreenAdIsDrawnInTheWindowAndItsCloseButtonEndsIt) {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no DISPLAY (run under xvfb-run)";
     setenv("SDL_VIDEODRIVER", "x11", 1);
-    KeepGlLibrariesLoaded();
+    Engine::Testing::KeepGlLibrariesLoaded();
 
     Engine::VirtualClock clock;
     Engine::Runtime runtime(Engine::RuntimeOptions{.headless = false, .clock = &clock});
@@ -88,7 +74,7 @@ TEST(AdOverlayWindow, AFullScreenAdIsDrawnInTheWindowAndItsCloseButtonEndsIt) {
     display->Present();
     ASSERT_NE(shot, nullptr);
     const Engine::PixelSize output = display->OutputSize();
-    const Engine::AdOverlayLayout layout = Engine::LayoutAdOverlay(output);
+    const Engine::AdOverlayLayout layout = host->Overlay().Layout(output);
     EXPECT_TRUE(Near(shot->PixelAt(10, output.height / 2), Engine::kAdOverlayColour));
     EXPECT_TRUE(Near(shot->PixelAt(output.width / 2, output.height - 10), Engine::kAdOverlayColour));
     int light = 0;

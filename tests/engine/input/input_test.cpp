@@ -1,6 +1,8 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 
@@ -176,6 +178,21 @@ TEST_F(InputTest, KeysAreHeldEveryFrameAndDownOnlyInTheFirst) {
     EXPECT_FALSE(Input::GetKey(Key::Left));
     EXPECT_TRUE(Input::GetKeyUp(Key::Left));
     EXPECT_TRUE(Input::GetKey(Key::W));
+}
+
+// A press let go within the same frame is never held, but it is counted; repeats are no presses, and
+// the count survives Reset (readers keep counts of their own).
+TEST_F(InputTest, KeyPressesAreCountedEvenWhenLetGoWithinTheFrame) {
+    const std::uint64_t start = Input::GetKeyPressCount(Key::Right);
+    Frame({KeyEvent(SDL_KEYDOWN, SDLK_RIGHT), KeyEvent(SDL_KEYUP, SDLK_RIGHT)});
+    EXPECT_FALSE(Input::GetKey(Key::Right));
+    EXPECT_EQ(Input::GetKeyPressCount(Key::Right), start + 1);
+    Frame({KeyEvent(SDL_KEYDOWN, SDLK_RIGHT), KeyEvent(SDL_KEYDOWN, SDLK_RIGHT, 1), KeyEvent(SDL_KEYUP, SDLK_RIGHT),
+           KeyEvent(SDL_KEYDOWN, SDLK_RIGHT)});
+    EXPECT_EQ(Input::GetKeyPressCount(Key::Right), start + 3);
+    Input::Reset();
+    EXPECT_EQ(Input::GetKeyPressCount(Key::Right), start + 3);
+    EXPECT_EQ(Input::GetKeyPressCount(Key::Unknown), 0u);
 }
 
 TEST_F(InputTest, LosingFocusReleasesHeldKeys) {

@@ -114,7 +114,8 @@ bool GameRig::PassLevelOneTutorial() {
     auto& h = *harness_;
     if (!h.AdvanceUntil([] { return Engine::SceneManager::FindObjectOfType<LevelScene>() != nullptr && Uncovered(); }, 5))
         return false;
-    for (int step = 0; step < 2; ++step) {
+    // Level 1's three tutorial steps.
+    for (int step = 0; step < 3; ++step) {
         h.Advance(2.1);
         if (!h.Tap("Canvas/tutorial_dialog/Background/Next")) return false;
     }

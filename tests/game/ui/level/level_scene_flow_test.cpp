@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 
+#include "engine/render/camera.h"
 #include "game/services/store_item_id.h"
 #include "game/ui/framework/transition_layer.h"
 #include "game/ui/level/play_dialog.h"
@@ -12,6 +14,7 @@
 #include "game/ui/rewards/lucky_wheel_dialog.h"
 #include "game/ui/tutorial/tutorial_dialog.h"
 #include "game/world/character/character.h"
+#include "game/world/tuning/camera_adaptor.h"
 #include "tests/game/ui/level/level_flow_rig.h"
 
 namespace Ruskel {
@@ -51,7 +54,7 @@ TEST(LevelSceneFlow, FirstLevelFromThePlayDialogWithItsTutorialToThreeStars) {
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(rig.services.analytics->screens, (std::vector<std::string>{"level_scene", "tutorial_dialog"}));
 
-    // The first level's two steps, the button held back for 2 s each time; the level waits meanwhile.
+    // The first level's three steps, the button held back for 2 s each time; the level waits meanwhile.
     ASSERT_TRUE(rig.h.IsShown("Canvas/tutorial_dialog/Background/Container/swipe_to_move"));
     EXPECT_TRUE(scene->View()->IsPaused());
     EXPECT_FALSE(rig.h.IsShown("Canvas/tutorial_dialog/Background/Next"));
@@ -61,6 +64,10 @@ TEST(LevelSceneFlow, FirstLevelFromThePlayDialogWithItsTutorialToThreeStars) {
     EXPECT_TRUE(rig.h.IsShown("Canvas/tutorial_dialog/Background/Container/reach_the_exit"));
     EXPECT_EQ(rig.h.Find("Canvas/tutorial_dialog/Background/Container")->ChildCount(), 1u);
     EXPECT_FALSE(rig.h.IsShown("Canvas/tutorial_dialog/Background/Next"));
+    rig.h.Advance(2.1);
+    EXPECT_EQ(rig.h.Text("Canvas/tutorial_dialog/Background/Next"), "Next");
+    ASSERT_TRUE(rig.h.Tap("Canvas/tutorial_dialog/Background/Next"));
+    EXPECT_TRUE(rig.h.IsShown("Canvas/tutorial_dialog/Background/Container/collect_stars"));
     rig.h.Advance(2.1);
     EXPECT_EQ(rig.h.Text("Canvas/tutorial_dialog/Background/Next"), "Done");
     ASSERT_TRUE(rig.h.Tap("Canvas/tutorial_dialog/Background/Next"));
@@ -87,6 +94,84 @@ TEST(LevelSceneFlow, FirstLevelFromThePlayDialogWithItsTutorialToThreeStars) {
 }
 
 // Levels 1 to 3 in a row through the screens: solution, completed dialog, next.
+// The level behind the first tutorial dialog is framed as it is while it is played: the camera is
+// placed when the level loads, not at its first step (no step runs while the dialog pauses the level).
+TEST(LevelSceneFlow, TheLevelBehindTheTutorialIsFramedAsItIsPlayed) {
+    LevelFlowRig rig({.tutorials = true});
+    rig.OpenMenu();
+    LevelScene* scene = rig.StartLevel(0);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(rig.h.IsShown("Canvas/tutorial_dialog"));
+    ASSERT_TRUE(scene->View()->IsPaused());
+    const Engine::Camera* camera = Engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const CameraAdaptor* adaptor = scene->View()->Camera();
+    ASSERT_NE(adaptor, nullptr);
+    const Character* character = scene->View()->CharacterManager().GetCharacter();
+    ASSERT_NE(character, nullptr);
+    // On the character, within the level's box of camera positions.
+    const Engine::Vec3 start = character->GetTransform().Position();
+    const Engine::Bounds2D box = adaptor->Boundary();
+    const Engine::Vec3 framed = camera->GetTransform().Position();
+    EXPECT_NEAR(framed.x, std::clamp(start.x, box.min.x, box.max.x), 1e-3f);
+    EXPECT_NEAR(framed.y, std::clamp(start.y, box.min.y, box.max.y), 1e-3f);
+
+    // Once the dialog is gone and the level runs, the picture does not jump.
+    const std::size_t steps = rig.tutorials->GetInGameTutorial(0).size();
+    for (std::size_t step = 0; step < steps; ++step) {
+        rig.h.Advance(2.1);
+        ASSERT_TRUE(rig.h.Tap("Canvas/tutorial_dialog/Background/Next"));
+    }
+    rig.Settle();
+    ASSERT_FALSE(scene->View()->IsPaused());
+    const Engine::Vec3 played = camera->GetTransform().Position();
+    EXPECT_NEAR(played.x, framed.x, 1e-3f);
+    EXPECT_NEAR(played.y, framed.y, 1e-3f);
+}
+
+// A key pressed and let go within one frame (so never seen held by a step) still dashes, once.
+TEST(LevelSceneFlow, AKeyTapShorterThanAFrameIsOneMove) {
+    LevelFlowRig rig;
+    rig.OpenMenu();
+    LevelScene* scene = rig.StartLevel(0);
+    ASSERT_NE(scene, nullptr);
+    LevelView& view = *scene->View();
+    ASSERT_TRUE(rig.h.AdvanceUntil([&] { return Testing::CharacterAtRest(view); }, 3));
+    const std::size_t before = view.StateManager().Actions().size();
+    const Engine::Vec3 start = view.CharacterManager().GetCharacter()->GetTransform().Position();
+    const auto text = Engine::Resources::LoadText("Prefabs/Levels/Level001");
+    ASSERT_TRUE(text);
+    const Replay::LevelSolutions solutions = Replay::ReadSolutions(*text, "Level001");
+    ASSERT_TRUE(solutions.allStars && !solutions.allStars->swipes.empty());
+    const MoveDirection first = solutions.allStars->swipes.front().direction;
+    const SDL_Keycode keys[] = {SDLK_LEFT, SDLK_RIGHT, SDLK_UP, SDLK_DOWN};
+    rig.h.Key(keys[static_cast<int>(first)]);  // down and up in the same frame
+    rig.h.Advance(0.05);
+    EXPECT_EQ(view.StateManager().Actions().size(), before + 1);
+    ASSERT_TRUE(rig.h.AdvanceUntil([&] { return Testing::CharacterAtRest(view); }, 3));
+    rig.h.Advance(0.5);
+    EXPECT_EQ(view.StateManager().Actions().size(), before + 1);
+    EXPECT_NE(view.CharacterManager().GetCharacter()->GetTransform().Position(), start);
+}
+
+// Keys pressed while the pause dialog holds the level are no moves once it goes on.
+TEST(LevelSceneFlow, AKeyTappedDuringThePauseIsNoMoveAfterIt) {
+    LevelFlowRig rig;
+    LevelScene* scene = rig.StartLevel(0);
+    ASSERT_NE(scene, nullptr);
+    LevelView& view = *scene->View();
+    ASSERT_TRUE(rig.h.AdvanceUntil([&] { return Testing::CharacterAtRest(view); }, 3));
+    const std::size_t before = view.StateManager().Actions().size();
+    ASSERT_TRUE(rig.h.Tap("Canvas/Top/Pause"));
+    rig.Settle();
+    for (SDL_Keycode key : {SDLK_LEFT, SDLK_RIGHT, SDLK_UP, SDLK_DOWN}) rig.h.Key(key);
+    ASSERT_TRUE(rig.h.Tap("Canvas/PauseDialog/Layer/Resume"));
+    rig.h.Advance(0.3);
+    ASSERT_FALSE(view.IsPaused());
+    rig.h.Advance(0.5);
+    EXPECT_EQ(view.StateManager().Actions().size(), before);
+}
+
 TEST(LevelSceneFlow, LevelsOneToThreeInARowWithTheProgressStored) {
     LevelFlowRig rig;
     rig.OpenMenu();

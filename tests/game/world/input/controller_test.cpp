@@ -1,11 +1,13 @@
 #include "game/world/input/default_controller.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "game/world/input/keyboard_input_detector.h"
 #include "game/world/state/dash_action.h"
 #include "tests/game/world/character/level_rig.h"
 
@@ -77,6 +79,25 @@ TEST_F(ControllerTest, InputInsideTheCooldownWindowIsDroppedNotQueued) {
     Steps(StepsFor(config.CharacterMovementCooldown()) + 2);
     EXPECT_EQ(state.Actions().size(), 1u);
     EXPECT_TRUE(c.IsStopped());
+}
+
+// The keyboard's short taps (down and up between two steps) are moves, but one made during the
+// cooldown is dropped at the end of its step, not kept for the first step after the cooldown.
+TEST_F(ControllerTest, AKeyTapDuringTheCooldownIsDroppedAndOneAfterItDashes) {
+    Character& c = Spawn({3, 3});
+    std::uint64_t rightPresses = 0;
+    DefaultController keyboard(std::make_shared<KeyboardInputDetector>(
+        [](Engine::Key) { return false; },
+        [&rightPresses](Engine::Key key) { return key == Engine::Key::Right ? rightPresses : 0; }));
+    const int cooldown = StepsFor(config.CharacterMovementCooldown());
+    ++rightPresses;
+    for (int step = 0; step < cooldown; ++step) keyboard.Process(c, kStep);
+    EXPECT_TRUE(state.Actions().empty());
+    ++rightPresses;
+    keyboard.Process(c, kStep);
+    ASSERT_EQ(state.Actions().size(), 1u);
+    keyboard.Process(c, kStep);
+    EXPECT_EQ(state.Actions().size(), 1u);
 }
 
 TEST_F(ControllerTest, ARefusedDashKeepsTheElapsedTimeSoTheNextDirectionIsTriedAtOnce) {

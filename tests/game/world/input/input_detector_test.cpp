@@ -1,3 +1,5 @@
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <vector>
@@ -82,6 +84,61 @@ TEST(KeyboardInputDetectorTest, LaterKeysReplaceEarlierOnes) {
         KeyboardInputDetector detector([&](Key key) { return c.held.contains(key); });
         EXPECT_EQ(detector.GetDirection(), c.expected) << c.held.size();
     }
+}
+
+// Keys as the engine reports them: which are held, and how often each went down so far.
+struct FakeKeys {
+    std::set<Key> held;
+    std::map<Key, std::uint64_t> presses;
+
+    void Tap(Key key) { ++presses[key]; }  // down and up again between two steps
+    KeyboardInputDetector Detector() {
+        return KeyboardInputDetector([this](Key key) { return held.contains(key); },
+                                     [this](Key key) { return presses.contains(key) ? presses.at(key) : 0; });
+    }
+};
+
+// A key that went down since the last step counts in this step even when it is already up, and in this
+// step only; a held key counts in every step; presses made before the detector existed do not count.
+TEST(KeyboardInputDetectorTest, ATapBetweenTwoStepsCountsOnceInTheNextStep) {
+    struct Case {
+        const char* name;
+        std::vector<Key> tapsBefore;  // before the detector is made
+        std::vector<Key> taps;        // then, before the first step
+        std::set<Key> held;
+        std::optional<MoveDirection> first, second;
+    };
+    const Case cases[] = {
+        {"nothing", {}, {}, {}, std::nullopt, std::nullopt},
+        {"a tap of the right arrow", {}, {Key::Right}, {}, MoveDirection::Right, std::nullopt},
+        {"a tap of W", {}, {Key::W}, {}, MoveDirection::Up, std::nullopt},
+        {"two taps in one step are one move", {}, {Key::A, Key::A}, {}, MoveDirection::Left, std::nullopt},
+        {"a tap and a held key: the later binding", {}, {Key::Down}, {Key::Left}, MoveDirection::Down, MoveDirection::Left},
+        {"a held key counts in every step", {}, {}, {Key::D}, MoveDirection::Right, MoveDirection::Right},
+        {"a press before the detector", {Key::Up}, {}, {}, std::nullopt, std::nullopt},
+        {"a tap of another key", {}, {Key::Q}, {}, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeKeys keys;
+        for (Key key : c.tapsBefore) keys.Tap(key);
+        KeyboardInputDetector detector = keys.Detector();
+        for (Key key : c.taps) keys.Tap(key);
+        keys.held = c.held;
+        EXPECT_EQ(detector.GetDirection(), c.first);
+        EXPECT_EQ(detector.GetDirection(), c.first);  // asked again within the same step
+        detector.EndStep();
+        EXPECT_EQ(detector.GetDirection(), c.second);
+        detector.EndStep();
+    }
+}
+
+TEST(KeyboardInputDetectorTest, ATapThatAStepDidNotTakeIsForgottenAtItsEnd) {
+    FakeKeys keys;
+    KeyboardInputDetector detector = keys.Detector();
+    keys.Tap(Key::Left);
+    detector.EndStep();  // a step that did not ask (the movement cooldown)
+    EXPECT_EQ(detector.GetDirection(), std::nullopt);
 }
 
 }  // namespace
