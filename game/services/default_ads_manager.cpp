@@ -116,11 +116,16 @@ Engine::Task<bool> DefaultAdsManager::Start(std::shared_ptr<State> state) {
     }
     if (!state->owner) co_return false;
 
-    try {
-        state->manager = state->factory(state->remote->GetString(kConfigKey), state->analytics);
-    } catch (...) {
-        Engine::Log::Error("ads: remote config \"ads_config\" cannot be used (" + Describe(std::current_exception()) +
-                           "); using the packaged " + std::string(kPackagedConfig));
+    if (state->remote) {
+        try {
+            state->manager = state->factory(state->remote->GetString(kConfigKey), state->analytics);
+        } catch (...) {
+            Engine::Log::Error("ads: remote config \"ads_config\" cannot be used (" +
+                               Describe(std::current_exception()) + "); using the packaged " +
+                               std::string(kPackagedConfig));
+        }
+    } else {
+        Engine::Log::Warning("ads: no remote configuration service; using the packaged " + std::string(kPackagedConfig));
     }
     if (!state->manager) {
         try {

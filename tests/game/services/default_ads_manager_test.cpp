@@ -278,6 +278,24 @@ TEST_F(AdsServiceTest, AnUnusableRemoteTextFallsBackToThePackagedOneAndThenToNoA
     }
 }
 
+TEST_F(AdsServiceTest, WithoutARemoteConfigurationServiceThePackagedTextIsUsed) {
+    const auto packaged = Engine::Resources::LoadText("Configs/ads_config_android");
+    ASSERT_TRUE(packaged);
+    auto service = std::make_shared<DefaultAdsManager>(
+        analytics, audio, nullptr, store,
+        [this](const std::string& text, std::shared_ptr<Ovra::IAnalyticsManager>) -> std::shared_ptr<Ovra::IAdsManager> {
+            texts.push_back(text);
+            return framework;
+        });
+    Engine::LogCapture capture;
+    auto start = service->Initialize();
+    ASSERT_TRUE(start.IsCompleted());
+    EXPECT_TRUE(start.Result());
+    EXPECT_EQ(texts, (Strings{*packaged}));
+    EXPECT_EQ(service->FrameworkManager(), framework);
+    EXPECT_EQ(capture.Count(Engine::LogLevel::Warning), 1u);
+}
+
 TEST_F(AdsServiceTest, TheRealFrameworkManagerIsBuiltFromThePackagedText) {
     remote->values["ads_config"] = std::string("not json");
     auto service = std::make_shared<DefaultAdsManager>(analytics, audio, remote, store);
