@@ -73,6 +73,8 @@ public:
     void OnLoaded(const std::string& adId);
     void OnFailedToShow(const std::string& adId, const std::string& message);
     void OnClosed(const std::string& adId, bool rewarded);
+    // A callback that is not of the show this plugin runs: logged and dropped (a pending show of
+    // another network goes on).
     void OnMediationAdFailedToShow(const std::string& adId, const std::string& message);
     void OnMediationAdClosed(const std::string& adId, AdResult result);
 

@@ -1,7 +1,6 @@
 // A shielded character that dashes into a hazard, in the level view as the level scene builds it, moved
 // by a mouse swipe through the game's touch detector: the swipe goes on for a while after the hit, as a
 // player's does.
-#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,6 +12,7 @@
 #include "game/world/traps/balloon.h"
 #include "game/world/traps/spike_trap.h"
 #include "tests/game/world/level/level_view_rig.h"
+#include "tests/support/sdl_events.h"
 
 namespace Ruskel::LevelViewTesting {
 namespace {
@@ -26,19 +26,6 @@ protected:
     }
     ~ShieldedHitTest() override { Engine::Input::Reset(); }
 
-    static SDL_Event Mouse(Uint32 type, int x, int y) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = x;
-            e.motion.y = y;
-        } else {
-            e.button.x = x;
-            e.button.y = y;
-            e.button.button = SDL_BUTTON_LEFT;
-        }
-        return e;
-    }
     // One frame of one fixed step, the mouse's events of that frame first.
     void Frame(std::initializer_list<SDL_Event> events = {}) {
         Engine::Input::BeginFrame();
@@ -48,12 +35,12 @@ protected:
     // A drag of `frames` frames, `dx` pixels a frame (negative: to the left), then the button goes up.
     void Drag(int dx, int frames) {
         int x = 270;
-        Frame({Mouse(SDL_MOUSEBUTTONDOWN, x, 480)});
+        Frame({TestSupport::MouseEvent(SDL_MOUSEBUTTONDOWN, x, 480)});
         for (int i = 0; i < frames; ++i) {
             x += dx;
-            Frame({Mouse(SDL_MOUSEMOTION, x, 480)});
+            Frame({TestSupport::MouseEvent(SDL_MOUSEMOTION, x, 480)});
         }
-        Frame({Mouse(SDL_MOUSEBUTTONUP, x, 480)});
+        Frame({TestSupport::MouseEvent(SDL_MOUSEBUTTONUP, x, 480)});
     }
 };
 
