@@ -18,7 +18,7 @@ constexpr const char* kClassName = "DefaultFullScreenAd";
 
 DefaultFullScreenAd::DefaultFullScreenAd(std::string prefix, std::shared_ptr<IMessageBridge> bridge,
                                          std::shared_ptr<ILogger> logger,
-                                         std::shared_ptr<IAsyncHelper<AdResult>> displayer,
+                                         std::shared_ptr<AdDisplayer> displayer,
                                          std::function<void()> destroyer, ResultParser resultParser,
                                          std::string network, std::string adId)
     : prefix_(std::move(prefix)),
@@ -72,18 +72,18 @@ Engine::Task<bool> DefaultFullScreenAd::Load() {
 
 Engine::Task<AdResult> DefaultFullScreenAd::Show() {
     loader_.Debug(FormatBridgeAdLine(kClassName, "Show", prefix_, adId_, "displaying", displayer_->IsProcessing()));
-    return displayer_->Process([this] { bridge_->Call(tags_.Show(), ""); }, nullptr);
+    return displayer_->Show(this, [this] { bridge_->Call(tags_.Show(), ""); });
 }
 
 void DefaultFullScreenAd::OnFailedToShow(int /*code*/, const std::string& message) {
     loader_.Debug(
         FormatBridgeAdLine(kClassName, "OnFailedToShow", prefix_, adId_, "displaying", displayer_->IsProcessing(), message));
-    if (displayer_->IsProcessing()) displayer_->Resolve(AdResult::Failed);
+    displayer_->Settle(this, AdResult::Failed, tags_.OnFailedToShow());
 }
 
 void DefaultFullScreenAd::OnClosed(AdResult result) {
     loader_.Debug(FormatBridgeAdLine(kClassName, "OnClosed", prefix_, adId_, "displaying", displayer_->IsProcessing()));
-    if (displayer_->IsProcessing()) displayer_->Resolve(result);
+    displayer_->Settle(this, result, tags_.OnClosed());
 }
 
 AdResult DefaultFullScreenAd::CompletedOnAnyClose(const std::string&) { return AdResult::Completed; }

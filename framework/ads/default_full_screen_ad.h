@@ -5,8 +5,9 @@
 // any network at a time: a show asked for while another runs joins it) and come back as "_onClosed_"
 // (the payload read by the result parser) or "_onFailedToShow_".
 //
-// The shared displayer settles whatever show is pending, whichever ad's close or failure arrives: the
-// debug lines give the displayer's state ("displaying = true") so a stray close can be told apart.
+// Only this ad's own close or failure settles a show that this ad started; the shared displayer logs
+// and drops one that arrives while another ad's show is pending (AdDisplayer). The debug lines give the
+// displayer's state ("displaying = true") either way.
 //
 // A failure payload that cannot be read is logged and still settles the pending operation (a load
 // with false, code -1 and "malformed payload"; a show with Failed), so nothing waits for ever behind
@@ -17,9 +18,9 @@
 #include <string>
 
 #include "engine/tasks/task.h"
+#include "framework/ads/ad_displayer.h"
 #include "framework/ads/bridge_ad_loader.h"
 #include "framework/ads/full_screen_ad.h"
-#include "framework/async_helper.h"
 #include "framework/native/logger.h"
 #include "framework/native/message_bridge.h"
 #include "framework/native/message_helper.h"
@@ -33,7 +34,7 @@ public:
     // Registers the handlers of _onLoaded_, _onFailedToLoad_, _onFailedToShow_, _onClicked_ and
     // _onClosed_, in this order (the bridge refuses a tag that already has one).
     DefaultFullScreenAd(std::string prefix, std::shared_ptr<IMessageBridge> bridge, std::shared_ptr<ILogger> logger,
-                        std::shared_ptr<IAsyncHelper<AdResult>> displayer, std::function<void()> destroyer,
+                        std::shared_ptr<AdDisplayer> displayer, std::function<void()> destroyer,
                         ResultParser resultParser, std::string network, std::string adId);
 
     Engine::Task<AdResult> Show() override;
@@ -58,7 +59,7 @@ private:
     std::string prefix_;
     std::shared_ptr<IMessageBridge> bridge_;
     std::shared_ptr<ILogger> logger_;
-    std::shared_ptr<IAsyncHelper<AdResult>> displayer_;
+    std::shared_ptr<AdDisplayer> displayer_;
     std::function<void()> destroyer_;  // kept for the plugin; the ad never calls it
     ResultParser resultParser_;
     std::string network_;

@@ -1,11 +1,10 @@
 #pragma once
-// The process-wide holder of the shared displayer: the one IAsyncHelper<AdResult> through which every
-// full-screen ad of every network shows, so that at most one shows at a time and a show asked for
-// meanwhile joins the one running. Every network plugin takes it at construction.
+// The process-wide holder of the shared displayer (AdDisplayer): the one single-flight show through
+// which every full-screen ad of every network shows. Every network plugin takes it at construction.
+// The framework's end (PluginManager::Shutdown) abandons a show still pending on it.
 #include <memory>
 
-#include "framework/ads/ad_result.h"
-#include "framework/async_helper.h"
+#include "framework/ads/ad_displayer.h"
 
 namespace Ovra::Internal {
 
@@ -14,7 +13,7 @@ public:
     // Made when first used. Main thread only.
     static MediationManager& Instance();
 
-    const std::shared_ptr<IAsyncHelper<AdResult>>& AdDisplayer() const { return displayer_; }
+    const std::shared_ptr<Internal::AdDisplayer>& AdDisplayer() const { return displayer_; }
 
     // Tests: a fresh displayer, so a show left pending by one test does not reach the next.
     static void ResetForTests();
@@ -22,7 +21,7 @@ public:
 private:
     MediationManager();
 
-    std::shared_ptr<IAsyncHelper<AdResult>> displayer_;
+    std::shared_ptr<Internal::AdDisplayer> displayer_;
 };
 
 }  // namespace Ovra::Internal

@@ -5,6 +5,7 @@
 #include <map>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "engine/log/log.h"
 #include "engine/tasks/task_scheduler.h"
@@ -28,6 +29,7 @@ struct ManagerState {
     std::shared_ptr<MessageBridge> bridge;
     std::map<std::type_index, Entry> plugins;
     std::uint64_t nextGeneration = 1;
+    std::vector<std::function<void()>> atShutdown;
 };
 
 ManagerState& state() {
@@ -139,6 +141,15 @@ void PluginManager::Shutdown() {
     auto logger = std::exchange(s.logger, nullptr);
     auto impl = std::exchange(s.impl, nullptr);
     plugins.clear();
+    for (const auto& work : std::vector<std::function<void()>>(s.atShutdown)) {
+        try {
+            work();
+        } catch (const std::exception& e) {
+            Engine::Log::Error(std::string("PluginManager: a shutdown step failed: ") + e.what());
+        } catch (...) {
+            Engine::Log::Error("PluginManager: a shutdown step failed");
+        }
+    }
     if (bridge) {
         // Only the platform queries made with this bridge; a platform set up otherwise stays.
         Platform::ReleaseBridge(bridge);
@@ -149,6 +160,10 @@ void PluginManager::Shutdown() {
     logger.reset();
     impl.reset();
     scheduler.Reset();
+}
+
+void PluginManager::AtShutdown(std::function<void()> work) {
+    if (work) state().atShutdown.push_back(std::move(work));
 }
 
 void PluginManager::ResetForTests() {

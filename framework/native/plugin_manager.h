@@ -76,6 +76,10 @@ public:
     // at process exit ahead of the static objects it depends on; calling it earlier is allowed, and a
     // second call does nothing. Not from other threads (then it does nothing).
     static void Shutdown();
+    // Work for the framework's end: run by every Shutdown, right after the plugins are let go and while
+    // the bridge and the logger still exist, in the order given (the shared ad displayer lets a show
+    // that never closed go). Kept for the whole process, past ResetForTests.
+    static void AtShutdown(std::function<void()> work);
 
     // Forgets the plugins, the bridge, the logger and the host (tests). Thread and Platform keep
     // theirs; reset them separately.

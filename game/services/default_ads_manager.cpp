@@ -118,11 +118,15 @@ Engine::Task<bool> DefaultAdsManager::Start(std::shared_ptr<State> state) {
 
     // Which text the manager was built from, for the errors met while its chains are built.
     std::string source = RemoteConfigSource(kConfigKey);
-    try {
-        state->manager = state->factory(state->remote->GetString(kConfigKey), state->analytics);
-    } catch (...) {
-        Engine::Log::Error("ads: " + source + " cannot be used (" + Describe(std::current_exception()) +
-                           "); using the packaged " + std::string(kPackagedConfig));
+    if (state->remote) {
+        try {
+            state->manager = state->factory(state->remote->GetString(kConfigKey), state->analytics);
+        } catch (...) {
+            Engine::Log::Error("ads: " + source + " cannot be used (" + Describe(std::current_exception()) +
+                               "); using the packaged " + std::string(kPackagedConfig));
+        }
+    } else {
+        Engine::Log::Warning("ads: no remote configuration service; using the packaged " + std::string(kPackagedConfig));
     }
     if (!state->manager) {
         source = kPackagedConfig;

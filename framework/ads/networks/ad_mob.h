@@ -11,12 +11,12 @@
 #include <utility>
 
 #include "engine/tasks/task.h"
+#include "framework/ads/ad_displayer.h"
 #include "framework/ads/ad_result.h"
 #include "framework/ads/banner_ad.h"
 #include "framework/ads/full_screen_ad.h"
 #include "framework/ads/default_full_screen_ad.h"
 #include "framework/ads/networks/bridge_ad_cache.h"
-#include "framework/async_helper.h"
 #include "framework/native/logger.h"
 #include "framework/native/message_bridge.h"
 #include "framework/native/plugin.h"
@@ -71,7 +71,7 @@ private:
     PluginDestroyer destroyer_;  // kept, never called
     std::string network_ = "ad_mob";
     Internal::BridgeAdCache ads_;
-    std::shared_ptr<IAsyncHelper<AdResult>> displayer_;
+    std::shared_ptr<Internal::AdDisplayer> displayer_;
 };
 
 }  // namespace Ovra

@@ -128,7 +128,24 @@ Engine::Task<bool> HostAds::LoadRewardedAd(const std::string& adId) {
 
 void HostAds::ShowRewardedAd(const std::string& adId) {
     displaying_ = true;
-    bridge_->Call("HostAdsBridgeShowRewardedAd", adId);
+    displayingId_ = adId;
+    try {
+        bridge_->Call("HostAdsBridgeShowRewardedAd", adId);
+    } catch (...) {
+        // The show never went out: no callback of it will come.
+        EndDisplaying();
+        throw;
+    }
+}
+
+void HostAds::EndDisplaying() {
+    displaying_ = false;
+    displayingId_.clear();
+}
+
+HostFullScreenAd* HostAds::DisplayingAd() const {
+    const auto found = fullScreenAds_.find(displayingId_);
+    return displaying_ && found != fullScreenAds_.end() ? found->second.ad.get() : nullptr;
 }
 
 void HostAds::OnLoaded(const std::string& adId) {
@@ -137,39 +154,36 @@ void HostAds::OnLoaded(const std::string& adId) {
 
 void HostAds::OnFailedToShow(const std::string& adId, const std::string& message) {
     if (!displaying_) return OnMediationAdFailedToShow(adId, message);
-    displaying_ = false;
-    if (const auto found = fullScreenAds_.find(adId); found != fullScreenAds_.end()) {
-        found->second.ad->OnFailedToShow(message);
-        return;
-    }
-    Engine::Log::Warning("HostAds: failed to show the unknown ad id " + adId + ": the pending show fails");
-    if (displayer_->IsProcessing()) displayer_->Resolve(AdResult::Failed);
+    if (adId != displayingId_) return OnMediationAdFailedToShow(adId, message);
+    HostFullScreenAd* ad = DisplayingAd();
+    EndDisplaying();
+    if (ad) ad->OnFailedToShow(message);
 }
 
 void HostAds::OnClosed(const std::string& adId, bool rewarded) {
-    if (!displaying_) return OnMediationAdClosed(adId, rewarded ? AdResult::Completed : AdResult::Canceled);
-    displaying_ = false;
-    if (const auto found = fullScreenAds_.find(adId); found != fullScreenAds_.end()) {
-        found->second.ad->Close(rewarded);
-        return;
-    }
-    Engine::Log::Warning("HostAds: the unknown ad id " + adId + " closed: the pending show fails");
-    if (displayer_->IsProcessing()) displayer_->Resolve(AdResult::Failed);
+    if (!displaying_ || adId != displayingId_)
+        return OnMediationAdClosed(adId, rewarded ? AdResult::Completed : AdResult::Canceled);
+    HostFullScreenAd* ad = DisplayingAd();
+    EndDisplaying();
+    if (ad) ad->Close(rewarded);
 }
 
-void HostAds::OnMediationAdFailedToShow(const std::string&, const std::string&) {
-    if (displayer_->IsProcessing()) displayer_->Resolve(AdResult::Failed);
+void HostAds::OnMediationAdFailedToShow(const std::string& adId, const std::string&) {
+    if (displayer_->IsProcessing())
+        Engine::Log::Warning("HostAds: failed to show " + adId + ", which is not showing: dropped, the pending show goes on");
 }
 
-void HostAds::OnMediationAdClosed(const std::string&, AdResult result) {
-    if (displayer_->IsProcessing()) displayer_->Resolve(result);
+void HostAds::OnMediationAdClosed(const std::string& adId, AdResult) {
+    if (displayer_->IsProcessing())
+        Engine::Log::Warning("HostAds: " + adId + " closed, which is not showing: dropped, the pending show goes on");
 }
 
 void HostAds::OnMalformedPayload(const std::string& tag, const std::string& payload) {
     Engine::Log::Error("HostAds: " + tag + ": the payload cannot be read: " + payload);
-    if (!displaying_) return;
-    displaying_ = false;
-    if (displayer_->IsProcessing()) displayer_->Resolve(AdResult::Failed);
+    // Only this plugin's own show may be ended by it, and with no reward: it would wait for ever.
+    HostFullScreenAd* ad = DisplayingAd();
+    EndDisplaying();
+    if (ad) ad->OnFailedToShow("malformed payload");
 }
 
 }  // namespace Ovra

@@ -5,10 +5,12 @@
 // Banners are bridge ad objects; every full-screen show goes through the shared displayer. It serves
 // banners, interstitials and rewarded ads.
 //
-// While one of its own shows runs (`Displaying()`), a closed or failed-to-show callback goes to the
-// ad of its id; an id it does not know, or a payload that cannot be read (logged), settles the pending
-// show with Failed, so that no show waits for ever. While none runs, the callbacks settle the shared
-// displayer directly (a show another network started).
+// While one of its own shows runs (`Displaying()`, set when the show goes out and cleared by that
+// show's closed or failed-to-show callback, or at once when the show message fails), the callback with
+// the shown id goes to its ad; a payload that cannot be read (logged) ends that show with Failed, so
+// that it does not wait for ever. A callback for any other id, or while none of its shows runs (a show
+// that another network started may be pending), is logged and dropped: only the shown ad's own close
+// settles a show (AdDisplayer).
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -19,11 +21,11 @@
 #include <utility>
 
 #include "engine/tasks/task.h"
+#include "framework/ads/ad_displayer.h"
 #include "framework/ads/ad_result.h"
 #include "framework/ads/banner_ad.h"
 #include "framework/ads/full_screen_ad.h"
 #include "framework/ads/networks/bridge_ad_cache.h"
-#include "framework/async_helper.h"
 #include "framework/native/logger.h"
 #include "framework/native/message_bridge.h"
 #include "framework/native/plugin.h"
@@ -71,10 +73,14 @@ public:
     void OnLoaded(const std::string& adId);
     void OnFailedToShow(const std::string& adId, const std::string& message);
     void OnClosed(const std::string& adId, bool rewarded);
+    // A callback that is not of the show this plugin runs: logged and dropped (a pending show of
+    // another network goes on).
     void OnMediationAdFailedToShow(const std::string& adId, const std::string& message);
     void OnMediationAdClosed(const std::string& adId, AdResult result);
 
     bool Displaying() const { return displaying_; }
+    // The ad id of the show that runs (empty when none).
+    const std::string& DisplayingId() const { return displayingId_; }
 
 private:
     using FullScreenCreator = std::function<std::shared_ptr<HostFullScreenAd>()>;
@@ -82,6 +88,9 @@ private:
                                                       const FullScreenCreator& creator);
     // A payload that cannot be read: logged; a show of this plugin that is pending ends with Failed.
     void OnMalformedPayload(const std::string& tag, const std::string& payload);
+    void EndDisplaying();
+    // The ad of the show that runs, or nullptr.
+    HostFullScreenAd* DisplayingAd() const;
 
     struct FullScreenEntry {
         std::shared_ptr<IFullScreenAd> wrapper;
@@ -94,9 +103,10 @@ private:
     PluginDestroyer destroyer_;  // kept, never called
     std::string network_ = "host_ads";
     bool displaying_ = false;
+    std::string displayingId_;
     Internal::BridgeAdCache ads_;
     std::map<std::string, FullScreenEntry, std::less<>> fullScreenAds_;
-    std::shared_ptr<IAsyncHelper<AdResult>> displayer_;
+    std::shared_ptr<Internal::AdDisplayer> displayer_;
     std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 

@@ -14,7 +14,7 @@ Engine::Task<> DropLoad(Engine::Task<bool> load) { co_await load; }
 
 }  // namespace
 
-HostFullScreenAd::HostFullScreenAd(std::shared_ptr<IAsyncHelper<AdResult>> displayer, std::weak_ptr<HostAds> plugin,
+HostFullScreenAd::HostFullScreenAd(std::shared_ptr<Internal::AdDisplayer> displayer, std::weak_ptr<HostAds> plugin,
                                    std::string adId)
     : displayer_(std::move(displayer)), plugin_(std::move(plugin)), adId_(std::move(adId)) {}
 
@@ -39,7 +39,7 @@ Engine::Task<bool> HostFullScreenAd::Load() {
 Engine::Task<AdResult> HostFullScreenAd::Show() {
     const auto plugin = plugin_.lock();
     if (!plugin) return Engine::FromResult(AdResult::Failed);
-    return displayer_->Process([plugin, adId = adId_] { plugin->ShowRewardedAd(adId); }, nullptr);
+    return displayer_->Show(this, [plugin, adId = adId_] { plugin->ShowRewardedAd(adId); });
 }
 
 void HostFullScreenAd::OnLoaded() {
@@ -50,8 +50,6 @@ void HostFullScreenAd::OnLoaded() {
 
 void HostFullScreenAd::OnFailedToShow(const std::string&) { Resolve(AdResult::Failed); }
 
-void HostFullScreenAd::Resolve(AdResult result) {
-    if (displayer_->IsProcessing()) displayer_->Resolve(result);
-}
+void HostFullScreenAd::Resolve(AdResult result) { displayer_->Settle(this, result, "HostAds: the callback of " + adId_); }
 
 }  // namespace Ovra

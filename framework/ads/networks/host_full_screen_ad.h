@@ -7,10 +7,10 @@
 #include <string>
 
 #include "engine/tasks/task.h"
+#include "framework/ads/ad_displayer.h"
 #include "framework/ads/ad_observer.h"
 #include "framework/ads/ad_result.h"
 #include "framework/ads/full_screen_ad.h"
-#include "framework/async_helper.h"
 #include "framework/observer_manager.h"
 
 namespace Ovra {
@@ -19,7 +19,7 @@ class HostAds;
 
 class HostFullScreenAd : public ObserverManager<AdObserver>, public IFullScreenAd {
 public:
-    HostFullScreenAd(std::shared_ptr<IAsyncHelper<AdResult>> displayer, std::weak_ptr<HostAds> plugin,
+    HostFullScreenAd(std::shared_ptr<Internal::AdDisplayer> displayer, std::weak_ptr<HostAds> plugin,
                      std::string adId);
 
     Engine::Task<AdResult> Show() override;
@@ -36,7 +36,7 @@ protected:
     void Resolve(AdResult result);
 
 private:
-    std::shared_ptr<IAsyncHelper<AdResult>> displayer_;
+    std::shared_ptr<Internal::AdDisplayer> displayer_;
     std::weak_ptr<HostAds> plugin_;
     std::string adId_;
 };

@@ -167,8 +167,9 @@ void IronSource::OnRewardedAdClosed(bool rewarded) {
         OnMediationAdClosed(rewarded ? AdResult::Completed : AdResult::Canceled);
     }
 }
-void IronSource::OnMediationAdClosed(AdResult result) {
-    if (displayer_->IsProcessing()) displayer_->Resolve(result);
+void IronSource::OnMediationAdClosed(AdResult) {
+    if (displayer_->IsProcessing())
+        Engine::Log::Warning("IronSource: a close without its ad object: dropped, the pending show goes on");
 }
 
 }  // namespace Ovra

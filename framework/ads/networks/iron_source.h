@@ -17,10 +17,10 @@
 #include <utility>
 
 #include "engine/tasks/task.h"
+#include "framework/ads/ad_displayer.h"
 #include "framework/ads/ad_result.h"
 #include "framework/ads/banner_ad.h"
 #include "framework/ads/full_screen_ad.h"
-#include "framework/async_helper.h"
 #include "framework/native/logger.h"
 #include "framework/native/message_bridge.h"
 #include "framework/native/plugin.h"
@@ -78,7 +78,8 @@ public:
     void OnRewardedAdFailedToShow(int code, const std::string& message);
     void OnRewardedAdClicked();
     void OnRewardedAdClosed(bool rewarded);
-    // Settles the shared displayer's pending show (a show of any network) with the result.
+    // A close for which this plugin made no ad: it cannot be the pending show's (a show of another
+    // network), which goes on; the close is logged and dropped.
     void OnMediationAdClosed(AdResult result);
 
 private:
@@ -97,7 +98,7 @@ private:
     std::shared_ptr<IFullScreenAd> sharedInterstitialAd_;
     std::shared_ptr<IronSourceRewardedAd> rewardedAd_;
     std::shared_ptr<IFullScreenAd> sharedRewardedAd_;
-    std::shared_ptr<IAsyncHelper<AdResult>> displayer_;
+    std::shared_ptr<Internal::AdDisplayer> displayer_;
     std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 

@@ -7,7 +7,7 @@
 
 namespace Ovra {
 
-IronSourceInterstitialAd::IronSourceInterstitialAd(std::shared_ptr<IAsyncHelper<AdResult>> displayer,
+IronSourceInterstitialAd::IronSourceInterstitialAd(std::shared_ptr<Internal::AdDisplayer> displayer,
                                                    std::weak_ptr<IronSource> plugin, std::string network,
                                                    std::string adId)
     : displayer_(std::move(displayer)), plugin_(std::move(plugin)), network_(std::move(network)), adId_(std::move(adId)) {}
@@ -26,7 +26,7 @@ Engine::Task<bool> IronSourceInterstitialAd::Load() {
 Engine::Task<AdResult> IronSourceInterstitialAd::Show() {
     const auto plugin = plugin_.lock();
     if (!plugin) return Engine::FromResult(AdResult::Failed);
-    return displayer_->Process([plugin, adId = adId_] { plugin->ShowInterstitialAd(adId); }, nullptr);
+    return displayer_->Show(this, [plugin, adId = adId_] { plugin->ShowInterstitialAd(adId); });
 }
 
 void IronSourceInterstitialAd::OnLoaded() {
@@ -54,7 +54,7 @@ void IronSourceInterstitialAd::OnFailedToLoad(int code, const std::string& messa
 }
 
 void IronSourceInterstitialAd::OnFailedToShow(int, const std::string&) {
-    if (displayer_->IsProcessing()) displayer_->Resolve(AdResult::Failed);
+    displayer_->Settle(this, AdResult::Failed, "IronSourceBridgeOnInterstitialAdFailedToShow");
 }
 
 void IronSourceInterstitialAd::OnClicked() {
@@ -64,7 +64,7 @@ void IronSourceInterstitialAd::OnClicked() {
 }
 
 void IronSourceInterstitialAd::OnClosed() {
-    if (displayer_->IsProcessing()) displayer_->Resolve(AdResult::Completed);
+    displayer_->Settle(this, AdResult::Completed, "IronSourceBridgeOnInterstitialAdClosed");
 }
 
 }  // namespace Ovra

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/tasks/task.h"
+#include "framework/ads/ad_displayer.h"
 #include "framework/ads/ad_observer.h"
 #include "framework/ads/ad_result.h"
 #include "framework/ads/full_screen_ad.h"
@@ -18,7 +19,7 @@ class IronSource;
 
 class IronSourceInterstitialAd : public ObserverManager<AdObserver>, public IFullScreenAd {
 public:
-    IronSourceInterstitialAd(std::shared_ptr<IAsyncHelper<AdResult>> displayer, std::weak_ptr<IronSource> plugin,
+    IronSourceInterstitialAd(std::shared_ptr<Internal::AdDisplayer> displayer, std::weak_ptr<IronSource> plugin,
                              std::string network, std::string adId);
 
     Engine::Task<AdResult> Show() override;
@@ -32,7 +33,7 @@ public:
     void OnClosed();
 
 private:
-    std::shared_ptr<IAsyncHelper<AdResult>> displayer_;
+    std::shared_ptr<Internal::AdDisplayer> displayer_;
     std::weak_ptr<IronSource> plugin_;
     std::string network_;
     std::string adId_;

@@ -7,7 +7,7 @@
 
 namespace Ovra {
 
-IronSourceRewardedAd::IronSourceRewardedAd(std::shared_ptr<IAsyncHelper<AdResult>> displayer,
+IronSourceRewardedAd::IronSourceRewardedAd(std::shared_ptr<Internal::AdDisplayer> displayer,
                                            std::weak_ptr<IronSource> plugin, std::string network, std::string adId)
     : displayer_(std::move(displayer)), plugin_(std::move(plugin)), network_(std::move(network)), adId_(std::move(adId)) {}
 
@@ -21,7 +21,7 @@ Engine::Task<bool> IronSourceRewardedAd::Load() { return Engine::FromResult(IsLo
 Engine::Task<AdResult> IronSourceRewardedAd::Show() {
     const auto plugin = plugin_.lock();
     if (!plugin) return Engine::FromResult(AdResult::Failed);
-    return displayer_->Process([plugin, adId = adId_] { plugin->ShowRewardedAd(adId); }, nullptr);
+    return displayer_->Show(this, [plugin, adId = adId_] { plugin->ShowRewardedAd(adId); });
 }
 
 void IronSourceRewardedAd::OnLoaded() {
@@ -31,7 +31,7 @@ void IronSourceRewardedAd::OnLoaded() {
 }
 
 void IronSourceRewardedAd::OnFailedToShow(int, const std::string&) {
-    if (displayer_->IsProcessing()) displayer_->Resolve(AdResult::Failed);
+    displayer_->Settle(this, AdResult::Failed, "IronSourceBridgeOnRewardedAdFailedToShow");
 }
 
 void IronSourceRewardedAd::OnClicked() {
@@ -41,7 +41,7 @@ void IronSourceRewardedAd::OnClicked() {
 }
 
 void IronSourceRewardedAd::OnClosed(bool rewarded) {
-    if (displayer_->IsProcessing()) displayer_->Resolve(rewarded ? AdResult::Completed : AdResult::Canceled);
+    displayer_->Settle(this, rewarded ? AdResult::Completed : AdResult::Canceled, "IronSourceBridgeOnRewardedAdClosed");
 }
 
 }  // namespace Ovra

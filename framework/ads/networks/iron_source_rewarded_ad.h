@@ -6,10 +6,10 @@
 #include <string>
 
 #include "engine/tasks/task.h"
+#include "framework/ads/ad_displayer.h"
 #include "framework/ads/ad_observer.h"
 #include "framework/ads/ad_result.h"
 #include "framework/ads/full_screen_ad.h"
-#include "framework/async_helper.h"
 #include "framework/observer_manager.h"
 
 namespace Ovra {
@@ -18,7 +18,7 @@ class IronSource;
 
 class IronSourceRewardedAd : public ObserverManager<AdObserver>, public IFullScreenAd {
 public:
-    IronSourceRewardedAd(std::shared_ptr<IAsyncHelper<AdResult>> displayer, std::weak_ptr<IronSource> plugin,
+    IronSourceRewardedAd(std::shared_ptr<Internal::AdDisplayer> displayer, std::weak_ptr<IronSource> plugin,
                          std::string network, std::string adId);
 
     Engine::Task<AdResult> Show() override;
@@ -31,7 +31,7 @@ public:
     void OnClosed(bool rewarded);
 
 private:
-    std::shared_ptr<IAsyncHelper<AdResult>> displayer_;
+    std::shared_ptr<Internal::AdDisplayer> displayer_;
     std::weak_ptr<IronSource> plugin_;
     std::string network_;
     std::string adId_;

@@ -1,25 +1,31 @@
 #include "game/world/character/character.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 #include "engine/log/log.h"
+#include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/collision_2d.h"
 #include "engine/physics/fixed_joint_2d.h"
+#include "engine/physics/physics_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "framework/audio/audio_manager.h"
 #include "game/world/character/character_carrier.h"
+#include "game/world/character/character_template.h"
 #include "game/world/effects/effect_kinds.h"
 #include "game/world/entity/entity_manager.h"
 #include "game/world/entity/physics_utils.h"
 #include "game/world/entity/scheduler.h"
 #include "game/world/entity/updater.h"
+#include "game/world/physics_layers.h"
 #include "game/world/pool/pool_manager.h"
 
 namespace Ruskel {
@@ -211,6 +217,24 @@ void Character::Disconnect() {
         carrier_ = nullptr;
         carrierLiveness_.Reset();
     }
+}
+
+bool Character::ReleaseIfBlockedAt(Engine::Vec2 next) {
+    Engine::FixedJoint2D* joint = joint_.Get();
+    if (!isConnected_ || !body_ || !joint) return false;
+    const Engine::Rigidbody2D* carrier = joint->GetComponent<Engine::Rigidbody2D>();
+    const auto* circle = dynamic_cast<const Engine::CircleCollider2D*>(collider_);
+    const float radius = circle ? circle->Radius() : CharacterTemplate::kBodyRadius;
+    std::array<Engine::Collider2D*, 8> found{};
+    const int count = Engine::Physics2D::OverlapCircle(next, radius, found, 1 << PhysicsLayers::Solid);
+    const bool blocked = std::any_of(found.begin(), found.begin() + count, [&](const Engine::Collider2D* c) {
+        return !c->IsTrigger() && c->AttachedRigidbody() != carrier && c->AttachedRigidbody() != body_;
+    });
+    if (!blocked) return false;
+    Disconnect();
+    Stop();
+    SnapToWorld();
+    return true;
 }
 
 void Character::BeginTeleporting() {

@@ -97,6 +97,10 @@ public:
     void Connect(Entity& entity);
     void Disconnect();
     bool IsConnected() const;
+    // Told by the carrier it is welded to before the carrier moves it to `next`: when its body would
+    // overlap a solid body there (a wall, a closed door; not the carrier itself), the character lets go,
+    // stops and snaps to the cell where it is, the last free one. Answers whether it let go.
+    bool ReleaseIfBlockedAt(Engine::Vec2 next);
 
     // The teleporter's hooks: Teleport sound and motion effects hidden; motion effects shown again.
     void BeginTeleporting();

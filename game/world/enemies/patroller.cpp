@@ -1,8 +1,15 @@
 #include "game/world/enemies/patroller.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/object.h"
+#include "engine/physics/bounds_2d.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/physics/fixed_joint_2d.h"
+#include "engine/physics/physics_2d.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "game/world/character/character.h"
 #include "game/world/entity/physics_utils.h"
 #include "game/world/entity/scheduler.h"
 #include "game/world/entity/updater.h"
@@ -65,14 +72,60 @@ void Patroller::Step(float delta) {
     const Engine::Vec2 size = collider_->Bounds().Size();
     const float half = (IsVertical(direction_) ? size.y : size.x) * 0.5f;
     const float step = speed_ * delta;
-    const int count = collider_->Raycast(v, hits_, step + half, CollisionMask());
     const Engine::Vec2 position = body_->Position();
-    if (count == 0) {
-        body_->MovePosition(position + v * step);
-        return;
+    Engine::Vec2 target;
+    const auto cast = [&] {
+        const std::optional<float> distance = CastAhead(v, step + half);
+        target = distance ? position + v * (*distance - half) : position + v * step;
+        return distance.has_value();
+    };
+    bool blocked = cast();
+    // A rider let go in front of the entity is in its way now.
+    if (ReleaseBlockedRiders(target - position)) blocked = cast();
+    body_->MovePosition(target);
+    if (blocked) ChangeDirection(turningDuration_);
+}
+
+std::optional<float> Patroller::CastAhead(Engine::Vec2 direction, float distance) const {
+    // One ray through the middle of each cell row (or column) of the collider's extent across the way it
+    // goes: a single ray from the centre of a block two or more cells wide passes walls beside its middle.
+    const Engine::Bounds2D bounds = collider_->Bounds();
+    const Engine::Vec2 across = IsVertical(direction_) ? Engine::Vec2{1, 0} : Engine::Vec2{0, 1};
+    const float extent = IsVertical(direction_) ? bounds.Size().x : bounds.Size().y;
+    const int rays = std::max(1, static_cast<int>(std::lround(extent)));
+    const int mask = CollisionMask();
+    std::optional<float> nearest;
+    for (int i = 0; i < rays; ++i) {
+        const float offset = static_cast<float>(i) - static_cast<float>(rays - 1) / 2;
+        const int count = Engine::Physics2D::Raycast(bounds.Center() + across * offset, direction, hits_, distance, mask);
+        for (int h = 0; h < count; ++h) {
+            const Engine::Collider2D* hit = hits_[static_cast<std::size_t>(h)].collider;
+            if (hit == collider_ || IsRider(hit)) continue;
+            const float d = hits_[static_cast<std::size_t>(h)].distance;
+            if (!nearest || d < *nearest) nearest = d;
+            break;  // nearest first
+        }
     }
-    body_->MovePosition(position + v * (hits_[0].distance - half));
-    ChangeDirection(turningDuration_);
+    return nearest;
+}
+
+bool Patroller::IsRider(const Engine::Collider2D* collider) const {
+    const Engine::Rigidbody2D* body = collider ? collider->AttachedRigidbody() : nullptr;
+    if (!body) return false;
+    for (const Engine::FixedJoint2D* joint : GetObject().GetComponents<Engine::FixedJoint2D>())
+        if (joint->IsConnected() && joint->ConnectedBody() == body) return true;
+    return false;
+}
+
+bool Patroller::ReleaseBlockedRiders(Engine::Vec2 delta) {
+    // The cast covers the patroller's own extent only: a character welded to it is checked on its own.
+    bool released = false;
+    for (const Engine::FixedJoint2D* joint : GetObject().GetComponents<Engine::FixedJoint2D>()) {
+        Engine::Rigidbody2D* rider = joint->IsConnected() ? joint->ConnectedBody() : nullptr;
+        if (Character* character = rider ? rider->GetObject().GetComponent<Character>() : nullptr)
+            released = character->ReleaseIfBlockedAt(rider->Position() + delta) || released;
+    }
+    return released;
 }
 
 }  // namespace Ruskel

@@ -1,14 +1,17 @@
 #pragma once
 // Patroller: moves its entity's body back and forth along one axis.
 //
-// Each fixed step (its Updater's update callback) it casts a ray from its collider along Direction(),
-// as long as the step's movement plus half the collider's extent along that axis, against the layers its
-// collider's layer collides with (minus ObstacleIgnoredLayers()). Nothing ahead: the body moves on by
+// Each fixed step (its Updater's update callback) it casts rays from its collider along Direction(), one
+// through the middle of each cell row (or column) of its extent, as long as the step's movement plus half
+// the collider's extent along that axis, against the layers its collider's layer collides with (minus
+// ObstacleIgnoredLayers()); a character welded to it is no obstacle. Nothing ahead: the body moves on by
 // Speed() x step (a kinematic move). Something ahead: the body moves up to it, flush, stops and waits
 // TurningDuration() ("change_direction" timer of its Scheduler), then reverses and tells its observers.
 // It moves from the moment its entity is added to a level, starting in its template's direction unless
 // its owner sets another (a pooled patroller does not keep the direction it had when it left); leaving
-// the level drops the wait.
+// the level drops the wait. The cast does not cover a character welded to the entity (a platform's
+// rider): before each move the rider is asked whether the move would put it into a solid body, and lets go
+// on its last free cell when it would (Character::ReleaseIfBlockedAt).
 //
 // Its object carries a Rigidbody2D (kinematic), a Collider2D, an Updater and a Scheduler (both added
 // when missing). It drives the monster and the moving platform, which set its speed and turning time.
@@ -16,6 +19,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/physics/raycast_hit_2d.h"
 #include "framework/observer_manager.h"
@@ -74,6 +78,14 @@ protected:
     void Awake() override;
 
 private:
+    // The distance to the nearest obstacle ahead within `distance` (its welded riders are none), from the
+    // collider's centre line; nullopt when the way is free.
+    std::optional<float> CastAhead(Engine::Vec2 direction, float distance) const;
+    bool IsRider(const Engine::Collider2D* collider) const;
+    // Lets go of each character welded to the entity whose place after a move by `delta` is blocked;
+    // answers whether one let go.
+    bool ReleaseBlockedRiders(Engine::Vec2 delta);
+
     MoveDirection direction_ = MoveDirection::Left;
     MoveDirection templateDirection_ = MoveDirection::Left;
     float speed_ = 0;

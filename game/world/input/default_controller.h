@@ -8,6 +8,11 @@
 // An accepted dash resets the elapsed time; a refused one keeps it, so the next direction is tried at
 // once. Input during the cooldown is dropped, not queued: every step ends with the detector's EndStep,
 // whatever the step did.
+//
+// A hit rollback rewinds the last move (IsTriggered drops back to false after a move of this controller):
+// the input that made that move is then dropped until the detector has reported no direction in a step
+// (the finger stopped or lifted, the key released). A swipe still moving, or a key still held, when the
+// shield sends the character back would otherwise dash it again into the same hazard.
 #include <memory>
 #include <optional>
 
@@ -36,6 +41,8 @@ private:
     std::optional<TutorialController> tutorialController_;
     float elapsed_ = 0.0f;
     bool isEnabled_ = true;
+    bool hasMoved_ = false;         // a move of this controller is in the current attempt
+    bool awaitingRelease_ = false;  // after a rollback: waiting for a step without input
 };
 
 }  // namespace Ruskel

@@ -43,6 +43,7 @@ bool Blink::IsCharacterInside(float depth) const {
 }
 
 void Blink::OnUpdate(float delta) {
+    if (isTouching_ && !IsCharacterNear()) isTouching_ = false;
     // Never closed around the character: one put back inside it (a rollback, a revive) opens it.
     if (isClosed_ && IsCharacterInside(GateOccupancy::kInsideDepth)) {
         Open();
@@ -55,8 +56,9 @@ void Blink::OnUpdate(float delta) {
     if (config && closedTime_ >= config->BlinkClosingDuration() && !IsCharacterAgainst()) Open();
 }
 
-bool Blink::IsCharacterAgainst() const {
-    if (isTouching_) return true;
+bool Blink::IsCharacterAgainst() const { return isTouching_ && IsCharacterNear(); }
+
+bool Blink::IsCharacterNear() const {
     IEntityManager* manager = EntityManager();
     ICharacterManager* characters = manager ? manager->CharacterManager() : nullptr;
     const Character* character = characters ? characters->GetCharacter() : nullptr;
@@ -113,7 +115,8 @@ void Blink::OnCollisionEnter2D(const Engine::Collision2D& collision) {
 }
 
 void Blink::OnCollisionExit2D(const Engine::Collision2D& collision) {
-    if (PhysicsUtils::GetEntity<Character>(collision.collider)) isTouching_ = false;
+    // The contact of a body snapped against the gate ends a hair away from it: it still rests there.
+    if (PhysicsUtils::GetEntity<Character>(collision.collider) && !IsCharacterNear()) isTouching_ = false;
 }
 
 }  // namespace Ruskel

@@ -9,10 +9,11 @@
 // before the player has moved in this attempt (IsTriggered false) closes it too, keeping the closed
 // time it had. At each fixed step, while IsTriggered and closed, the step is added to the closed time;
 // once that reaches BlinkClosingDuration and the character does not rest against the gate, the gate
-// opens again. A solid contact with the character sets the touching flag and its end clears it; since the
-// character's body is a circle slightly under half a cell, one snapped beside the gate is a hair away
-// from it and its contact has ended, so a character in play whose body lies within kRestTolerance of the
-// gate's box also counts as resting against it.
+// opens again. A solid contact with the character sets the touching flag. The character's body is a
+// circle slightly under half a cell, so one snapped against the gate after that contact is a hair away
+// from it and the contact has ended: the flag stays set while the body lies within kRestTolerance of the
+// gate's box, and clears once it has moved further away. A character that comes to rest beside the gate
+// without touching it (it arrived along the gate's side) does not hold it closed.
 //
 // It never closes on the character nor stays closed around it (GateOccupancy): entering or leaving
 // while the body still overlaps the gate leaves it open, and a closed gate that finds the body inside
@@ -43,9 +44,9 @@ public:
     Blink(const Blink& other) : EntityClass(other), Engine::ContactReceiver2D(other) {}
 
     bool IsClosed() const { return isClosed_; }
-    // The touching flag (solid contact with the character).
+    // The touching flag (a solid contact with the character, kept while it rests there).
     bool IsTouchingCharacter() const { return isTouching_; }
-    // The touching flag, or the character in play lying flush against the gate.
+    // The character in play touched the gate and still lies flush against it.
     bool IsCharacterAgainst() const;
     float ClosedTime() const { return closedTime_; }
 
@@ -65,6 +66,8 @@ private:
     void OnUpdate(float delta);
     bool IsTriggered() const;
     bool IsCharacterInside(float depth) const;
+    // The character in play lies within kRestTolerance of the gate's box.
+    bool IsCharacterNear() const;
 
     SoundSource sound_;
     Engine::Ref<Engine::Collider2D> collider_;

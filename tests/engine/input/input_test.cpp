@@ -5,6 +5,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
+#include "tests/support/sdl_events.h"
 
 namespace Engine {
 namespace {
@@ -19,19 +20,7 @@ protected:
     void TearDown() override { Input::Reset(); }
 
     static SDL_Event Mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = x;
-            e.motion.y = y;
-            e.motion.which = which;
-        } else {
-            e.button.x = x;
-            e.button.y = y;
-            e.button.button = button;
-            e.button.which = which;
-        }
-        return e;
+        return TestSupport::MouseEvent(type, x, y, button, which);
     }
     // Finger events carry window-relative coordinates in 0..1.
     static SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y, SDL_TouchID device = 1) {

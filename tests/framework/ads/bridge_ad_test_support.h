@@ -47,7 +47,7 @@ protected:
               Engine::ReplyThread thread = Engine::ReplyThread::Inline) {
         host->Send(tag, message, thread);
     }
-    std::shared_ptr<Ovra::IAsyncHelper<Ovra::AdResult>> Displayer() const {
+    std::shared_ptr<Ovra::Internal::AdDisplayer> Displayer() const {
         return Ovra::Internal::MediationManager::Instance().AdDisplayer();
     }
 

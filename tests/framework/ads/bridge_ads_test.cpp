@@ -161,13 +161,43 @@ TEST_F(FullScreenBridgeAdTest, CloseResultsOfTheParsers) {
     }
 }
 
-TEST_F(FullScreenBridgeAdTest, AWarningStaysAsSpecifiedAnyAdsCloseSettlesThePendingShow) {
-    auto a = Make("AdMobInterstitialAd", "i1", false);
-    auto b = Make("AdMobRewardedAd", "r1", true);
-    auto show = a->Show();
-    Send("AdMobRewardedAd_onClosed_r1", "false");  // another ad's close
+// A close or failure of an ad that is not the one showing (late, duplicate, or of an ad never shown)
+// is logged and dropped: it neither ends the show nor, above all, completes a rewarded show that was
+// never watched. The shown ad's own close settles it.
+TEST_F(FullScreenBridgeAdTest, OnlyTheShownAdsOwnCloseSettlesThePendingShow) {
+    struct Case {
+        const char* name;
+        bool rewardedShows;  // which of the two ads shows; the other one's callback arrives
+        const char* strayTag;
+        const char* strayPayload;
+    };
+    const Case cases[] = {
+        {"an interstitial's close during a rewarded show", true, "AdMobInterstitialAd_onClosed_i1", ""},
+        {"an interstitial's failure during a rewarded show", true, "AdMobInterstitialAd_onFailedToShow_i1",
+         R"({"code":1,"message":"x"})"},
+        {"a rewarded ad's close during an interstitial show", false, "AdMobRewardedAd_onClosed_r1", "true"},
+    };
+    auto interstitial = Make("AdMobInterstitialAd", "i1", false);
+    auto rewarded = Make("AdMobRewardedAd", "r1", true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& shown = c.rewardedShows ? rewarded : interstitial;
+        auto show = shown->Show();
+        Engine::LogCapture capture;
+        Send(c.strayTag, c.strayPayload);
+        EXPECT_FALSE(show.IsCompleted());
+        EXPECT_TRUE(Displayer()->IsProcessing());
+        EXPECT_EQ(capture.Count(Engine::LogLevel::Warning), 1u);
+        Send(c.rewardedShows ? "AdMobRewardedAd_onClosed_r1" : "AdMobInterstitialAd_onClosed_i1", "false");
+        ASSERT_TRUE(show.IsCompleted());
+        EXPECT_EQ(show.Result(), c.rewardedShows ? AdResult::Canceled : AdResult::Completed);
+    }
+    // A duplicate close after the show ended finds nothing pending.
+    auto show = rewarded->Show();
+    Send("AdMobRewardedAd_onClosed_r1", "false");
+    Send("AdMobRewardedAd_onClosed_r1", "true");
     EXPECT_EQ(show.Result(), AdResult::Canceled);
-    EXPECT_EQ(logger->lines.back(), "DefaultFullScreenAd: OnClosed: prefix = AdMobRewardedAd id = r1 displaying = true");
+    EXPECT_FALSE(Displayer()->IsProcessing());
 }
 
 TEST_F(FullScreenBridgeAdTest, AFailingBridgeCallFailsTheCallerAndLeavesTheHelperIdle) {

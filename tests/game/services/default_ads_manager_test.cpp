@@ -12,6 +12,7 @@
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/log/log.h"
 #include "framework/ads/config/ads_config.h"
+#include "framework/ads/mediation_manager.h"
 #include "framework/analytics/analytics_value.h"
 #include "framework/audio/default_audio_manager.h"
 #include "game/services/click_event.h"
@@ -278,6 +279,24 @@ TEST_F(AdsServiceTest, AnUnusableRemoteTextFallsBackToThePackagedOneAndThenToNoA
     }
 }
 
+TEST_F(AdsServiceTest, WithoutARemoteConfigurationServiceThePackagedTextIsUsed) {
+    const auto packaged = Engine::Resources::LoadText("Configs/ads_config_android");
+    ASSERT_TRUE(packaged);
+    auto service = std::make_shared<DefaultAdsManager>(
+        analytics, audio, nullptr, store,
+        [this](const std::string& text, std::shared_ptr<Ovra::IAnalyticsManager>) -> std::shared_ptr<Ovra::IAdsManager> {
+            texts.push_back(text);
+            return framework;
+        });
+    Engine::LogCapture capture;
+    auto start = service->Initialize();
+    ASSERT_TRUE(start.IsCompleted());
+    EXPECT_TRUE(start.Result());
+    EXPECT_EQ(texts, (Strings{*packaged}));
+    EXPECT_EQ(service->FrameworkManager(), framework);
+    EXPECT_EQ(capture.Count(Engine::LogLevel::Warning), 1u);
+}
+
 TEST_F(AdsServiceTest, TheRealFrameworkManagerIsBuiltFromThePackagedText) {
     remote->values["ads_config"] = std::string("not json");
     auto service = std::make_shared<DefaultAdsManager>(analytics, audio, remote, store);
@@ -299,6 +318,80 @@ TEST_F(AdsServiceTest, AnErrorWhileTheChainsAreBuiltNamesTheTextTheEntryAndTheFi
     EXPECT_TRUE(start.Result());
     EXPECT_TRUE(capture.Contains(
         R"(ads: remote config "ads_config": ads config: ads[0] ("interstitial"): "interval" is not a number: "abc")"));
+}
+
+// ---- over the real framework manager and the AdMob network on the scripted native host ----
+
+constexpr const char* kAdMobConfig = R"({
+  "networks": [{"network": "ad_mob"}],
+  "ads": [
+    {"format": "interstitial", "instance": {"network": "ad_mob", "id": "i1"}},
+    {"format": "rewarded", "instance": {"network": "ad_mob", "id": "r1"}}
+  ]
+})";
+
+class AdsServiceOverAdMobTest : public AdsServiceTest {
+protected:
+    AdsServiceOverAdMobTest() {
+        Ovra::Platform::SetImpl(nullptr);
+        Start();
+        Ovra::Internal::MediationManager::ResetForTests();
+        host->SetReply("Platform_getViewSize", R"({"width":1080,"height":1920})");
+        host->SetAsyncReply("Platform_testConnection", "true", Engine::ReplyThread::Inline);
+        host->SetAsyncReply("AdMobBridgeInitialize", "true", Engine::ReplyThread::MainThread);
+        host->SetReply("AdMobBridgeCreateInterstitialAd", "true");
+        host->SetReply("AdMobBridgeCreateRewardedAd", "true");
+        host->SetReply("AdMobInterstitialAd_isLoaded_i1", "true");
+        host->SetReply("AdMobRewardedAd_isLoaded_r1", "true");
+        host->SetCallbacks("AdMobInterstitialAd_load_i1",
+                           {{"AdMobInterstitialAd_onLoaded_i1", "", Engine::ReplyThread::MainThread}});
+        host->SetCallbacks("AdMobRewardedAd_load_r1", {{"AdMobRewardedAd_onLoaded_r1", "", Engine::ReplyThread::MainThread}});
+        remote->values["ads_config"] = std::string(kAdMobConfig);
+    }
+    ~AdsServiceOverAdMobTest() override { Ovra::Internal::MediationManager::ResetForTests(); }
+
+    // The service as the start-up builds it, started, its ads loaded.
+    std::shared_ptr<DefaultAdsManager> Loaded() {
+        auto service = std::make_shared<DefaultAdsManager>(analytics, audio, remote, store);
+        auto start = service->Initialize();
+        Advance(100);
+        EXPECT_TRUE(start.IsCompleted());
+        EXPECT_TRUE(service->FrameworkManager()->RewardedAd()->IsLoaded());
+        return service;
+    }
+};
+
+// A close that is not the shown ad's (a late or duplicate interstitial close, as real ad SDKs send)
+// grants no reward: the rewarded request goes on until its own ad closes.
+TEST_F(AdsServiceOverAdMobTest, AnotherAdsCloseNeverCompletesARewardedShow) {
+    auto service = Loaded();
+    auto request = service->ShowRewardedAd();
+    Advance(20);
+    ASSERT_FALSE(request.IsCompleted());
+    host->Send("AdMobInterstitialAd_onClosed_i1", "", Engine::ReplyThread::Inline);
+    Advance(20);
+    EXPECT_FALSE(request.IsCompleted()) << "an interstitial's close answered the rewarded request";
+    host->Send("AdMobRewardedAd_onClosed_r1", "false", Engine::ReplyThread::Inline);
+    Advance(20);
+    ASSERT_TRUE(request.IsCompleted());
+    EXPECT_EQ(request.Result(), (AdAnswer{false, "Canceled"}));
+}
+
+// A show that never closes holds the service's request, which holds the ads, which hold the shared
+// displayer that holds the request: the framework's end lets it go, and everything with it.
+TEST_F(AdsServiceOverAdMobTest, AShowThatNeverClosesIsLetGoAtTheFrameworksEnd) {
+    std::weak_ptr<Ovra::IAdsManager> framework;
+    {
+        auto service = Loaded();
+        framework = service->FrameworkManager();
+        auto request = service->ShowRewardedAd();
+        Advance(20);
+        ASSERT_FALSE(request.IsCompleted());
+    }
+    EXPECT_FALSE(framework.expired());  // held by the pending show
+    Ovra::Internal::PluginManager::Shutdown();
+    EXPECT_TRUE(framework.expired());
+    EXPECT_FALSE(backend->IsMusicMuted());  // the request's clean-up ran
 }
 
 TEST(ClickEvent, CarriesTheButtonName) {

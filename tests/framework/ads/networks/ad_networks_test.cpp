@@ -44,8 +44,12 @@ protected:
         }
         return out;
     }
-    // The shared displayer's show, started as a show of another network would start it.
-    Engine::Task<AdResult> ForeignShow() { return Displayer()->Process([] {}, nullptr); }
+    // The shared displayer's show, started as an ad of another network would start it; only that ad's
+    // own close ends it (EndForeignShow).
+    Engine::Task<AdResult> ForeignShow() { return Displayer()->Show(&foreignAd, [] {}); }
+    void EndForeignShow(AdResult result) { Displayer()->Settle(&foreignAd, result, "the foreign ad's close"); }
+
+    const int foreignAd = 0;
 };
 
 // ---- AdMob and Facebook ads: one cache by id for every format ----
@@ -256,19 +260,18 @@ TEST_F(IronSourceTest, RewardedLoadOnlyAsksAndClosesFollowTheRewardFlag) {
     }
 }
 
-TEST_F(IronSourceTest, ClosesWithoutTheirAdSettleAnotherNetworksShow) {
+// Closes and failures of ads the plugin never made cannot be the pending show's: another network's show
+// goes on, until its own ad closes.
+TEST_F(IronSourceTest, ClosesWithoutTheirAdLeaveAnotherNetworksShowPending) {
     auto show = ForeignShow();
+    Engine::LogCapture capture;
     Send("IronSourceBridgeOnInterstitialAdClosed");
-    ASSERT_TRUE(show.IsCompleted());
-    EXPECT_EQ(show.Result(), AdResult::Completed);
-    auto rewardedShow = ForeignShow();
-    Send("IronSourceBridgeOnRewardedAdClosed", "false");
-    EXPECT_EQ(rewardedShow.Result(), AdResult::Canceled);
-    // Failures of an ad not made do nothing.
-    auto pending = ForeignShow();
+    Send("IronSourceBridgeOnRewardedAdClosed", "true");
     Send("IronSourceBridgeOnInterstitialAdFailedToShow", R"({"code":1,"message":"x"})");
-    EXPECT_FALSE(pending.IsCompleted());
-    Displayer()->Resolve(AdResult::Failed);
+    EXPECT_FALSE(show.IsCompleted());
+    EXPECT_EQ(capture.Count(Engine::LogLevel::Warning), 2u);  // the two closes
+    EndForeignShow(AdResult::Canceled);
+    EXPECT_EQ(show.Result(), AdResult::Canceled);
 }
 
 TEST_F(NetworkTest, IronSourceConfigReadsTheAppKeyAndSimulatesTheFormatsItDoesNotServe) {
@@ -337,9 +340,7 @@ TEST_F(HostAdsTest, CallbacksSettleThePendingShowByTheirKind) {
         {"rewarded closed without reward", "HostAdsBridgeOnClosed", R"({"ad_id":"r","rewarded":false})", AdResult::Canceled},
         {"rewarded closed with reward", "HostAdsBridgeOnClosed", R"({"ad_id":"r","rewarded":true})", AdResult::Completed},
         {"failed to show", "HostAdsBridgeOnFailedToShow", R"({"ad_id":"r","message":"busy"})", AdResult::Failed},
-        // An id it does not know, while its show is pending, fails that show instead of leaving it.
-        {"unknown id closed", "HostAdsBridgeOnClosed", R"({"ad_id":"nobody","rewarded":true})", AdResult::Failed},
-        {"unknown id failed", "HostAdsBridgeOnFailedToShow", R"({"ad_id":"nobody","message":"x"})", AdResult::Failed},
+        // A payload that cannot be read ends its own show, without a reward, rather than leave it.
         {"malformed close", "HostAdsBridgeOnClosed", "not json", AdResult::Failed},
         {"malformed failure", "HostAdsBridgeOnFailedToShow", R"({"ad_id":3})", AdResult::Failed},
     };
@@ -355,16 +356,61 @@ TEST_F(HostAdsTest, CallbacksSettleThePendingShowByTheirKind) {
     }
 }
 
-TEST_F(HostAdsTest, WhileNoneOfItsShowsRunsCallbacksSettleTheSharedDisplayer) {
-    auto closed = ForeignShow();
-    Send("HostAdsBridgeOnClosed", R"({"ad_id":"elsewhere","rewarded":false})");
-    EXPECT_EQ(closed.Result(), AdResult::Canceled);
-    auto completed = ForeignShow();
+// Only the shown ad's own callback settles its show: one for another id (an ad it does not know, or
+// one of its ads that is not showing) is logged and dropped, and the show goes on until its own close.
+TEST_F(HostAdsTest, ACallbackForAnotherIdThanTheShownOneIsDropped) {
+    host->SetReply("HostAdsBridgeHasRewardedAd", "true");
+    auto rewarded = plugin->CreateRewardedAd("r");
+    plugin->CreateInterstitialAd("i");
+    const char* strays[][2] = {
+        {"HostAdsBridgeOnClosed", R"({"ad_id":"nobody","rewarded":true})"},
+        {"HostAdsBridgeOnFailedToShow", R"({"ad_id":"nobody","message":"x"})"},
+        {"HostAdsBridgeOnClosed", R"({"ad_id":"i","rewarded":true})"},
+        {"HostAdsBridgeOnFailedToShow", R"({"ad_id":"i","message":"x"})"},
+    };
+    ASSERT_TRUE(rewarded->Load().Result());
+    auto show = rewarded->Show();
+    for (const auto& stray : strays) {
+        SCOPED_TRACE(stray[1]);
+        Send(stray[0], stray[1]);
+        EXPECT_FALSE(show.IsCompleted());
+        EXPECT_TRUE(plugin->Displaying());
+        EXPECT_EQ(plugin->DisplayingId(), "r");
+    }
+    Send("HostAdsBridgeOnClosed", R"({"ad_id":"r","rewarded":false})");
+    EXPECT_EQ(show.Result(), AdResult::Canceled);
+    EXPECT_FALSE(plugin->Displaying());
+}
+
+// While none of its shows runs, its callbacks cannot be the pending show's (another network's): that
+// show goes on, whatever the callback says.
+TEST_F(HostAdsTest, WhileNoneOfItsShowsRunsItsCallbacksLeaveTheSharedDisplayerAlone) {
+    auto show = ForeignShow();
     Send("HostAdsBridgeOnClosed", R"({"ad_id":"elsewhere","rewarded":true})");
-    EXPECT_EQ(completed.Result(), AdResult::Completed);
-    auto failed = ForeignShow();
+    Send("HostAdsBridgeOnClosed", R"({"ad_id":"elsewhere","rewarded":false})");
     Send("HostAdsBridgeOnFailedToShow", R"({"ad_id":"elsewhere","message":null})");
-    EXPECT_EQ(failed.Result(), AdResult::Failed);
+    EXPECT_FALSE(show.IsCompleted());
+    EndForeignShow(AdResult::Completed);
+    EXPECT_EQ(show.Result(), AdResult::Completed);
+}
+
+// A show message that fails never went out: the plugin is not left displaying, so a later callback of
+// another id cannot take another network's show for its own.
+TEST_F(HostAdsTest, AShowMessageThatFailsLeavesThePluginNotDisplaying) {
+    host->SetReply("HostAdsBridgeHasRewardedAd", "true");
+    auto rewarded = plugin->CreateRewardedAd("r");
+    ASSERT_TRUE(rewarded->Load().Result());
+    host->SetCallFailure("HostAdsBridgeShowRewardedAd", "native show crashed");
+    auto failed = rewarded->Show();
+    EXPECT_TRUE(failed.IsFaulted());
+    EXPECT_FALSE(plugin->Displaying());
+    EXPECT_TRUE(plugin->DisplayingId().empty());
+    host->ClearCallFailure("HostAdsBridgeShowRewardedAd");
+
+    auto show = ForeignShow();
+    Send("HostAdsBridgeOnClosed", R"({"ad_id":"other","rewarded":false})");
+    EXPECT_FALSE(show.IsCompleted());
+    EndForeignShow(AdResult::Completed);
 }
 
 TEST_F(NetworkTest, HostAdsConfigSimulatesRectanglesAndTheOtherFullScreenKinds) {

@@ -114,6 +114,38 @@ TEST_F(ControllerTest, ARefusedDashKeepsTheElapsedTimeSoTheNextDirectionIsTriedA
     EXPECT_EQ(state.Actions().size(), 1u);
 }
 
+// A hit rollback rewinds the move while its key is still held (or its swipe still moving): that input
+// makes no further move; a step without input ends it, and the next direction moves again.
+TEST_F(ControllerTest, AfterARollbackTheInputOfTheRewoundMoveMustEndFirst) {
+    Character& c = Spawn({3, 3});
+    const int cooldown = StepsFor(config.CharacterMovementCooldown());
+    Steps(cooldown);
+    detector->held = MoveDirection::Left;
+    Steps(1);
+    ASSERT_EQ(state.Actions().size(), 1u);
+    c.Stop();
+    state.ResetTriggered();  // what the rollback does before it undoes the dash
+
+    Steps(cooldown * 3);
+    EXPECT_EQ(state.Actions().size(), 1u);
+    EXPECT_TRUE(c.IsStopped());
+
+    detector->held.reset();
+    Steps(1);
+    detector->held = MoveDirection::Up;
+    Steps(1);
+    EXPECT_EQ(state.Actions().size(), 2u);
+    EXPECT_EQ(c.GetDirection(), MoveDirection::Up);
+}
+
+// Before the first move of an attempt IsTriggered is false too, and a held key moves at once.
+TEST_F(ControllerTest, AHeldKeyMovesAtTheStartOfAnAttempt) {
+    Character& c = Spawn({3, 3});
+    detector->held = MoveDirection::Right;
+    Steps(StepsFor(config.CharacterMovementCooldown()));
+    EXPECT_FALSE(c.IsStopped());
+}
+
 TEST_F(ControllerTest, ADisabledControllerNeitherMovesNorCountsTime) {
     Character& c = Spawn({0, 0});
     controller->SetEnabled(false);

@@ -77,9 +77,11 @@ protected:
     }
 
     // Makes the stage (the level view's object is created here); `random` decides the dot tiles.
+    // `detector` replaces the scripted swipe queue (the game's own detectors read Engine::Input).
     LevelView& MakeView(DefaultConfigManager::Values tuning = TestTuning(), RandomFloat random = {},
-                        Engine::CameraRig* cameraRig = nullptr) {
-        stage = std::make_unique<LevelStage>(LevelStage::Options{.tuning = tuning, .inputDetector = swipes,
+                        Engine::CameraRig* cameraRig = nullptr, std::shared_ptr<IInputDetector> detector = nullptr) {
+        if (!detector) detector = swipes;
+        stage = std::make_unique<LevelStage>(LevelStage::Options{.tuning = tuning, .inputDetector = detector,
                                                                  .cameraRig = cameraRig, .random = std::move(random)});
         view = &stage->View();
         handle.Bind(view->ObserverManager())

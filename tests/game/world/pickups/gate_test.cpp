@@ -117,13 +117,15 @@ TEST_F(BlinkTest, StaysClosedWhileTheCharacterRestsAgainstIt) {
     EXPECT_FALSE(blink.IsCharacterAgainst());
 }
 
-TEST_F(BlinkTest, ACharacterBesideTheGateDiagonallyDoesNotHoldItClosed) {
+// Only a character that touched the gate holds it closed: one put beside it, diagonally or flush, does
+// not.
+TEST_F(BlinkTest, ACharacterBesideTheGateThatNeverTouchedItDoesNotHoldItClosed) {
     Blink& blink = Spawn<Blink>(3, 0);
     blink.Close();
     PushCharacter(4, 1);
     EXPECT_FALSE(blink.IsCharacterAgainst());
     PushCharacter(4, 0);
-    EXPECT_TRUE(blink.IsCharacterAgainst());
+    EXPECT_FALSE(blink.IsCharacterAgainst());
 }
 
 TEST_F(BlinkTest, ItsClosedTimeCountsOnlyWhileThePlayerHasMoved) {
