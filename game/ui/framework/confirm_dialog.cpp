@@ -58,7 +58,7 @@ ConfirmDialog* ConfirmDialog::Create() {
 }
 
 void ConfirmDialog::Awake() {
-    _audioManager = TryResolve<Ovra::IAudioManager>();
+    _audioManager = Ovra::ServiceOrNull<Ovra::IAudioManager>();
     Engine::Ref<ConfirmDialog> self(this);
     OnDidHide([self] {
         ConfirmDialog* d = self.Get();
@@ -90,13 +90,13 @@ void ConfirmDialog::SetType(Type t) {
 }
 
 void ConfirmDialog::OnOkPressed() {
-    if (_audioManager) _audioManager->PlaySound(Audio::Tap);
+    _audioManager->PlaySound(Audio::Tap);
     _confirmed = true;
     Hide();
 }
 
 void ConfirmDialog::OnCancelPressed() {
-    if (_audioManager) _audioManager->PlaySound(Audio::Tap);
+    _audioManager->PlaySound(Audio::Tap);
     Hide();
 }
 

@@ -11,7 +11,7 @@
 namespace Ruskel {
 
 void DialogBase::Awake() {
-    _audioManager = TryResolve<Ovra::IAudioManager>();
+    _audioManager = Ovra::ServiceOrNull<Ovra::IAudioManager>();
     Dialog* dialog = GetComponent<Dialog>();
     if (dialog == nullptr) return;
     _dialog = dialog;
@@ -52,7 +52,7 @@ void DialogBase::Awake() {
 }
 
 void DialogBase::CloseDialog() {
-    if (_audioManager) _audioManager->PlaySound(Audio::Tap);
+    _audioManager->PlaySound(Audio::Tap);
     if (Dialog* d = _dialog.Get()) d->Hide();
 }
 

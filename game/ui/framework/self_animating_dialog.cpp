@@ -16,17 +16,15 @@ Engine::Object* SelfAnimatingDialog::InstantiateUnder(Engine::Canvas& canvas, st
 void SelfAnimatingDialog::EnsureInitialized() {
     if (_initialized) return;
     _initialized = true;
-    _analyticsManager = TryResolve<Ovra::IAnalyticsManager>();
-    _audioManager = TryResolve<Ovra::IAudioManager>();
+    _analyticsManager = Ovra::ServiceOrNull<Ovra::IAnalyticsManager>();
+    _audioManager = Ovra::ServiceOrNull<Ovra::IAudioManager>();
     InitializeServices();
 }
 
 void SelfAnimatingDialog::Awake() {
     EnsureInitialized();
-    if (_analyticsManager) {
-        _analyticsManager->PushScreen(ScreenName());
-        _screenPushed = true;
-    }
+    _analyticsManager->PushScreen(ScreenName());
+    _screenPushed = true;
     Engine::Ref<SelfAnimatingDialog> self(this);
     if (DialogBackground* frame = _background.Get()) {
         frame->CloseButtonCallback = [self] {
@@ -79,16 +77,16 @@ bool SelfAnimatingDialog::Close(std::function<void()> then) {
 }
 
 void SelfAnimatingDialog::PlayTap() {
-    if (_audioManager) _audioManager->PlaySound(Audio::Tap);
+    _audioManager->PlaySound(Audio::Tap);
 }
 
 void SelfAnimatingDialog::LogClick(std::string button) {
-    if (_analyticsManager) _analyticsManager->LogEvent(ClickEvent(std::move(button)));
+    _analyticsManager->LogEvent(ClickEvent(std::move(button)));
 }
 
 void SelfAnimatingDialog::OnDestroy() {
     _sequence.Kill(false);
-    if (_screenPushed && _analyticsManager) _analyticsManager->PopScreen();
+    if (_screenPushed) _analyticsManager->PopScreen();
     _screenPushed = false;
 }
 

@@ -58,7 +58,7 @@ LevelCompletedDialog* LevelCompletedDialog::Show(Engine::Canvas& canvas) {
 }
 
 void LevelCompletedDialog::InitializeServices() {
-    _adsManager = TryResolve<IAdsManager>();
+    _adsManager = Ovra::ServiceOrNull<IAdsManager>();
     _levelManager = TryResolve<ILevelManager>();
 }
 

@@ -5,7 +5,6 @@
 #include "engine/core/prefabs.h"
 #include "engine/ui/ui_builder.h"
 #include "game/services/ads_manager.h"
-#include "game/services/energy_manager.h"
 #include "game/ui/framework/service_lookup.h"
 #include "game/ui/level/chest_offer.h"
 #include "game/ui/style/ui_style.h"
@@ -50,8 +49,7 @@ LevelFailedDialog* LevelFailedDialog::Show(Engine::Canvas& canvas) {
 }
 
 void LevelFailedDialog::InitializeServices() {
-    _adsManager = TryResolve<IAdsManager>();
-    _energyManager = TryResolve<IEnergyManager>();
+    _adsManager = Ovra::ServiceOrNull<IAdsManager>();
 }
 
 void LevelFailedDialog::OnCreated() { Refresh(); }

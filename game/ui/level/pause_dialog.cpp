@@ -93,8 +93,8 @@ void PauseDialog::Refresh() {
 }
 
 void PauseDialog::RefreshIcons() {
-    const bool sound = _audioManager ? _audioManager->IsSoundEnabled() : true;
-    const bool music = _audioManager ? _audioManager->IsMusicEnabled() : true;
+    const bool sound = _audioManager->IsSoundEnabled();
+    const bool music = _audioManager->IsMusicEnabled();
     if (Engine::Object* o = _soundOnIcon.Get()) o->SetActive(sound);
     if (Engine::Object* o = _soundOffIcon.Get()) o->SetActive(!sound);
     if (Engine::Object* o = _musicOnIcon.Get()) o->SetActive(music);
@@ -103,18 +103,18 @@ void PauseDialog::RefreshIcons() {
 
 void PauseDialog::OnSoundButtonPressed() {
     if (!IsActive()) return;
-    const bool on = _audioManager ? _audioManager->IsSoundEnabled() : true;
+    const bool on = _audioManager->IsSoundEnabled();
     LogClick(on ? "sound_off" : "sound_on");
-    if (_audioManager) _audioManager->SetSoundEnabled(!on);
+    _audioManager->SetSoundEnabled(!on);
     PlayTap();
     RefreshIcons();
 }
 
 void PauseDialog::OnMusicButtonPressed() {
     if (!IsActive()) return;
-    const bool on = _audioManager ? _audioManager->IsMusicEnabled() : true;
+    const bool on = _audioManager->IsMusicEnabled();
     LogClick(on ? "music_off" : "music_on");
-    if (_audioManager) _audioManager->SetMusicEnabled(!on);
+    _audioManager->SetMusicEnabled(!on);
     PlayTap();
     RefreshIcons();
 }

@@ -7,7 +7,6 @@
 #include "engine/ui/ui_builder.h"
 #include "framework/utils.h"
 #include "game/services/ads_manager.h"
-#include "game/services/game_manager.h"
 #include "game/services/store_item_id.h"
 #include "game/services/store_manager.h"
 #include "game/ui/framework/rewarded_ad_step.h"
@@ -69,8 +68,7 @@ ReviveDialog* ReviveDialog::Show(Engine::Canvas& canvas) {
 }
 
 void ReviveDialog::InitializeServices() {
-    _adsManager = TryResolve<IAdsManager>();
-    _gameManager = TryResolve<IGameManager>();
+    _adsManager = Ovra::ServiceOrNull<IAdsManager>();
     _storeManager = TryResolve<IStoreManager>();
 }
 
@@ -140,6 +138,7 @@ void ReviveDialog::OnPayButtonPressed() {
     if (!IsActive()) return;
     PlayTap();
     LogClick("pay");
+    // Without a store there is nothing to pay with, whatever the price: the shop is offered instead.
     if (_storeManager && _storeManager->GetBalance(StoreItemId::Coin) >= _cost) {
         _storeManager->AddBalance(StoreItemId::Coin, -_cost);
         Hide(Result::Continue);

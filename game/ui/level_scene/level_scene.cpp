@@ -11,6 +11,7 @@
 #include "engine/core/object.h"
 #include "engine/core/prefabs.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene_manager.h"
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
@@ -18,18 +19,12 @@
 #include "framework/analytics/analytics_manager.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/remote_config_manager.h"
-#include "framework/scene_loader.h"
 #include "framework/sdk/log_manager.h"
 #include "framework/utils.h"
 #include "game/services/ads_manager.h"
 #include "game/common/audio_ids.h"
-#include "game/services/chest_manager.h"
 #include "game/services/click_event.h"
-#include "game/services/energy_manager.h"
-#include "game/services/game_manager.h"
 #include "game/services/level_manager.h"
-#include "game/services/logger_manager.h"
-#include "game/services/notification_manager.h"
 #include "game/services/store_item_id.h"
 #include "game/services/store_manager.h"
 #include "game/services/tutorial_manager.h"
@@ -150,32 +145,26 @@ LevelScene::~LevelScene() = default;
 void LevelScene::Initialize() {
     if (_initialized) return;
     _initialized = true;
-    _analyticsManager = TryResolve<Ovra::IAnalyticsManager>();
-    _audioManager = TryResolve<Ovra::IAudioManager>();
-    _logManager = TryResolve<Ovra::ILogManager>();
+    _analyticsManager = Ovra::ServiceOrNull<Ovra::IAnalyticsManager>();
+    _audioManager = Ovra::ServiceOrNull<Ovra::IAudioManager>();
+    _logManager = Ovra::ServiceOrNull<Ovra::ILogManager>();
+    _adsManager = Ovra::ServiceOrNull<IAdsManager>();
+    _storeManager = Ovra::ServiceOrNull<IStoreManager>();
+    _tutorialManager = Ovra::ServiceOrNull<ITutorialManager>();
+    // Null when absent, each changing what the scene does (see Awake and OnLevelCompletedResult).
     _remoteConfigManager = TryResolve<Ovra::IRemoteConfigManager>();
-    _sceneLoader = TryResolve<Ovra::ISceneLoader>();
-    _adsManager = TryResolve<IAdsManager>();
-    _chestManager = TryResolve<IChestManager>();
-    _energyManager = TryResolve<IEnergyManager>();
-    _gameManager = TryResolve<IGameManager>();
     _levelManager = TryResolve<ILevelManager>();
-    _loggerManager = TryResolve<ILoggerManager>();
-    _notificationManager = TryResolve<INotificationManager>();
-    _storeManager = TryResolve<IStoreManager>();
-    _tutorialManager = TryResolve<ITutorialManager>();
     _handle = Ovra::ObserverHandle{};
 }
 
 void LevelScene::Awake() {
     Initialize();
-    if (_analyticsManager) {
-        _analyticsManager->PushScreen("level_scene");
-        _screenPushed = true;
-    }
-    if (_audioManager) _audioManager->PlayMusic(Audio::GameMusic);
+    _analyticsManager->PushScreen("level_scene");
+    _screenPushed = true;
+    _audioManager->PlayMusic(Audio::GameMusic);
 
     _interstitialLevel = kDefaultInterstitialLevel;
+    // Without a configuration service the default stands silently; a service without the key is warned of.
     if (_remoteConfigManager) {
         try {
             _interstitialLevel = ClampToInt(_remoteConfigManager->GetLong("interstitial_level"));
@@ -189,8 +178,7 @@ void LevelScene::Awake() {
         _handle.Bind(view->ObserverManager())
             .AddObserver({.CoinCollected =
                               [self] {
-                                  if (LevelScene* s = self.Get(); s && s->_storeManager)
-                                      s->_storeManager->AddBalance(StoreItemId::Coin, 1);
+                                  if (LevelScene* s = self.Get()) s->_storeManager->AddBalance(StoreItemId::Coin, 1);
                               },
                           .LevelCompleting =
                               [self] {
@@ -214,17 +202,15 @@ void LevelScene::Awake() {
                                       s->TryToRevive();
                               }});
     }
-    if (_adsManager) {
-        _handle.Bind<AdObserver>(*_adsManager)
-            .AddObserver({.BannerAdLoaded =
-                              [self] {
-                                  if (LevelScene* s = self.Get()) s->RefreshBottomLayer();
-                              },
-                          .BannerVisibilityChanged =
-                              [self](bool) {
-                                  if (LevelScene* s = self.Get()) s->RefreshBottomLayer();
-                              }});
-    }
+    _handle.Bind<AdObserver>(*_adsManager)
+        .AddObserver({.BannerAdLoaded =
+                          [self] {
+                              if (LevelScene* s = self.Get()) s->RefreshBottomLayer();
+                          },
+                      .BannerVisibilityChanged =
+                          [self](bool) {
+                              if (LevelScene* s = self.Get()) s->RefreshBottomLayer();
+                          }});
     if (_world) _world->Physics().SetGravity({0, 0});
     RefreshBottomLayer();
 }
@@ -232,14 +218,14 @@ void LevelScene::Awake() {
 void LevelScene::Update(float dt) { _elapsed += dt; }
 
 void LevelScene::OnDestroy() {
-    if (_analyticsManager) _analyticsManager->PopAllScreens();
+    _analyticsManager->PopAllScreens();
     _screenPushed = false;
     _blinkTween.Kill(false);
     _handle.Clear();
 }
 
 void LevelScene::Log(const std::string& member) {
-    if (_logManager) _logManager->Log("level = " + std::to_string(_level), member, __FILE__, __LINE__);
+    _logManager->Log("level = " + std::to_string(_level), member, __FILE__, __LINE__);
 }
 
 float LevelScene::BottomHeight() const {
@@ -251,7 +237,7 @@ void LevelScene::RefreshBottomLayer() {
     Engine::RectTransform* bottom = _bottomLayer.Get();
     if (bottom == nullptr) return;
     float height = 0;
-    if (_adsManager && _adsManager->IsBannerAdLoaded() && _adsManager->IsBannerAdVisible())
+    if (_adsManager->IsBannerAdLoaded() && _adsManager->IsBannerAdVisible())
         height = _adsManager->BannerAdSize().second;
     bottom->SetSizeDelta({bottom->SizeDelta().x, height});
 }
@@ -259,11 +245,9 @@ void LevelScene::RefreshBottomLayer() {
 void LevelScene::LoadLevel(int level) {
     _level = level;
     Log(__func__);
-    if (_analyticsManager) {
-        _analyticsManager->LogEvent(LevelEvent("start", _level));
-        _analyticsManager->LogEvent("conversion_level_start_" + std::to_string(_level));
-    }
-    if (_audioManager) _audioManager->PlaySound(Audio::Appear);
+    _analyticsManager->LogEvent(LevelEvent("start", _level));
+    _analyticsManager->LogEvent("conversion_level_start_" + std::to_string(_level));
+    _audioManager->PlaySound(Audio::Appear);
     if (LevelView* view = _levelView.Get()) {
         view->LoadLevel(level);
         FrameCamera(_camera.Get(), *view);
@@ -273,7 +257,6 @@ void LevelScene::LoadLevel(int level) {
 }
 
 void LevelScene::ShowTutorial() {
-    if (!_tutorialManager) return;
     std::vector<std::string> steps = _tutorialManager->GetInGameTutorial(_level);
     Engine::Canvas* canvas = _canvas.Get();
     if (steps.empty() || canvas == nullptr) return;
@@ -332,10 +315,8 @@ void LevelScene::Blink() {
 void LevelScene::CompleteLevel() {
     Log(__func__);
     const int stars = _levelView.Get() != nullptr ? _levelView.Get()->CollectedStars() : 0;
-    if (_analyticsManager) {
-        _analyticsManager->LogEvent(LevelEndedEvent("completed", _level, static_cast<int>(_elapsed * 1000)));
-        _analyticsManager->LogEvent("conversion_level_completed_" + std::to_string(_level));
-    }
+    _analyticsManager->LogEvent(LevelEndedEvent("completed", _level, static_cast<int>(_elapsed * 1000)));
+    _analyticsManager->LogEvent("conversion_level_completed_" + std::to_string(_level));
     if (_levelManager) _levelManager->CompleteLevel(_level, stars);
     Engine::Canvas* canvas = _canvas.Get();
     if (canvas == nullptr) return;
@@ -352,7 +333,8 @@ void LevelScene::CompleteLevel() {
 void LevelScene::OnLevelCompletedResult(LevelCompletedDialog::Result result) {
     switch (result) {
         case LevelCompletedDialog::Result::NextLevel:
-            // After the last level there is no next one: back to the menu.
+            // After the last level there is no next one: back to the menu. Without a level service
+            // nothing says where the levels end, and the next one is opened.
             if (_levelManager && _level + 1 >= _levelManager->MaxLevel())
                 OpenMenu();
             else
@@ -367,7 +349,7 @@ void LevelScene::OnLevelCompletedResult(LevelCompletedDialog::Result result) {
 
 void LevelScene::TryToRevive() {
     Log(__func__);
-    if (_analyticsManager) _analyticsManager->LogEvent(LevelEvent("try_to_revive", _level));
+    _analyticsManager->LogEvent(LevelEvent("try_to_revive", _level));
     _revived = true;
     Engine::Canvas* canvas = _canvas.Get();
     ReviveDialog* dialog = canvas != nullptr ? ReviveDialog::Show(*canvas) : nullptr;
@@ -397,20 +379,16 @@ void LevelScene::OnReviveResult(ReviveDialog::Result result) {
 
 void LevelScene::Revive() {
     Log(__func__);
-    if (_analyticsManager) {
-        _analyticsManager->LogEvent(LevelEvent("revive", _level));
-        _analyticsManager->LogEvent("conversion_level_revive_" + std::to_string(_level));
-    }
+    _analyticsManager->LogEvent(LevelEvent("revive", _level));
+    _analyticsManager->LogEvent("conversion_level_revive_" + std::to_string(_level));
     if (LevelView* view = _levelView.Get()) view->Revive();
 }
 
 void LevelScene::FailLevel() {
     Log(__func__);
-    if (_analyticsManager) {
-        _analyticsManager->LogEvent(LevelEndedEvent("failed", _level, static_cast<int>(_elapsed * 1000)));
-        _analyticsManager->LogEvent("conversion_level_failed_" + std::to_string(_level));
-    }
-    if (_audioManager) _audioManager->PlaySound(Audio::Lose);
+    _analyticsManager->LogEvent(LevelEndedEvent("failed", _level, static_cast<int>(_elapsed * 1000)));
+    _analyticsManager->LogEvent("conversion_level_failed_" + std::to_string(_level));
+    _audioManager->PlaySound(Audio::Lose);
     Engine::Canvas* canvas = _canvas.Get();
     LevelFailedDialog* dialog = canvas != nullptr ? LevelFailedDialog::Show(*canvas) : nullptr;
     if (dialog == nullptr) return;
@@ -435,8 +413,8 @@ void LevelScene::OnLevelFailedResult(LevelFailedDialog::Result result) {
 
 void LevelScene::OnPauseButtonPressed() {
     Log(__func__);
-    if (_audioManager) _audioManager->PlaySound(Audio::Tap);
-    if (_analyticsManager) _analyticsManager->LogEvent(ClickEvent("pause"));
+    _audioManager->PlaySound(Audio::Tap);
+    _analyticsManager->LogEvent(ClickEvent("pause"));
     if (LevelView* view = _levelView.Get()) view->SetPaused(true);
     Engine::Canvas* canvas = _canvas.Get();
     PauseDialog* dialog = canvas != nullptr ? PauseDialog::Show(*canvas) : nullptr;
@@ -465,11 +443,9 @@ void LevelScene::OnPauseResult(PauseDialog::Result result) {
 
 void LevelScene::OnShieldButtonPressed() {
     Log(__func__);
-    if (_audioManager) _audioManager->PlaySound(Audio::Tap);
-    if (_analyticsManager) {
-        _analyticsManager->LogEvent(ClickEvent("shield"));
-        _analyticsManager->LogEvent(LevelEvent("use_shield", _level));
-    }
+    _audioManager->PlaySound(Audio::Tap);
+    _analyticsManager->LogEvent(ClickEvent("shield"));
+    _analyticsManager->LogEvent(LevelEvent("use_shield", _level));
     Engine::Canvas* canvas = _canvas.Get();
     if (canvas == nullptr) return;
     if (LevelView* view = _levelView.Get()) view->SetPaused(true);

@@ -85,8 +85,8 @@ int LuckyWheelDialog::SelectIndex(int r) {
 }
 
 void LuckyWheelDialog::InitializeServices() {
-    _logManager = TryResolve<Ovra::ILogManager>();
-    _storeManager = TryResolve<IStoreManager>();
+    _logManager = Ovra::ServiceOrNull<Ovra::ILogManager>();
+    _storeManager = Ovra::ServiceOrNull<IStoreManager>();
 }
 
 void LuckyWheelDialog::OnCreated() {
@@ -119,10 +119,9 @@ void LuckyWheelDialog::Spin() {
     _index = index;
     _reward = _rewards[static_cast<std::size_t>(index)];
     _angle = index * static_cast<int>(kSegmentDegrees) + random(kAngleLow, kAngleHigh);
-    if (_logManager)
-        _logManager->Log("index = " + std::to_string(index) + " reward = " + std::to_string(_reward) +
-                             " angle = " + std::to_string(_angle),
-                         __func__, __FILE__, __LINE__);
+    _logManager->Log("index = " + std::to_string(index) + " reward = " + std::to_string(_reward) +
+                         " angle = " + std::to_string(_angle),
+                     __func__, __FILE__, __LINE__);
     Engine::RectTransform* panel = _panel.Get();
     if (panel == nullptr) {
         Credit();
@@ -139,7 +138,7 @@ void LuckyWheelDialog::Spin() {
 void LuckyWheelDialog::Credit() {
     if (_credited || !_index) return;
     _credited = true;
-    if (_storeManager) _storeManager->AddBalance(StoreItemId::Coin, _reward);
+    _storeManager->AddBalance(StoreItemId::Coin, _reward);
     if (Engine::Object* finish = _finishLayer.Get()) finish->SetActive(true);
 }
 

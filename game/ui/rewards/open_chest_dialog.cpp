@@ -73,9 +73,9 @@ OpenChestDialog* OpenChestDialog::Create() {
 }
 
 void OpenChestDialog::Awake() {
-    _analyticsManager = TryResolve<Ovra::IAnalyticsManager>();
-    _audioManager = TryResolve<Ovra::IAudioManager>();
-    _storeManager = TryResolve<IStoreManager>();
+    _analyticsManager = Ovra::ServiceOrNull<Ovra::IAnalyticsManager>();
+    _audioManager = Ovra::ServiceOrNull<Ovra::IAudioManager>();
+    _storeManager = Ovra::ServiceOrNull<IStoreManager>();
     Engine::Ref<OpenChestDialog> self(this);
     // The player has claimed the reward once the dialog starts hiding.
     OnWillHide([self] {
@@ -84,7 +84,7 @@ void OpenChestDialog::Awake() {
 }
 
 void OpenChestDialog::SetChest(const Chest& chest) {
-    if (auto chests = TryResolve<IChestManager>()) _item = chests->ReceiveReward(chest);
+    _item = Ovra::ServiceOrNull<IChestManager>()->ReceiveReward(chest);
     if (Engine::UiImage* image = chestImage.Get()) image->SetSprite(Engine::Sprite::Load(ChestSpritePath(chest.name)));
     if (RewardLayer* layer = _rewardLayer.Get(); layer && _item) {
         layer->SetReward(_item->name);
@@ -93,10 +93,8 @@ void OpenChestDialog::SetChest(const Chest& chest) {
 }
 
 void OpenChestDialog::Start() {
-    if (_analyticsManager) {
-        _analyticsManager->PushScreen("open_chest_dialog");
-        _screenPushed = true;
-    }
+    _analyticsManager->PushScreen("open_chest_dialog");
+    _screenPushed = true;
     Engine::UiImage* image = chestImage.Get();
     if (image == nullptr) return;
     auto* rect = image->GetObject().GetComponent<Engine::RectTransform>();
@@ -141,7 +139,7 @@ void OpenChestDialog::Update(float) {
 
 void OpenChestDialog::OnTap() {
     if (_step > 1) return;
-    if (_audioManager) _audioManager->PlaySound(Audio::Tap);
+    _audioManager->PlaySound(Audio::Tap);
     ++_step;
     if (_step == 1) {
         OpenChest();
@@ -165,7 +163,7 @@ void OpenChestDialog::OpenChest() {
                      .OnComplete([self] {
                          OpenChestDialog* d = self.Get();
                          if (d == nullptr) return;
-                         if (d->_audioManager) d->_audioManager->PlaySound(Audio::ClaimGift);
+                         d->_audioManager->PlaySound(Audio::ClaimGift);
                          if (Engine::UiImage* i = d->chestImage.Get()) i->GetObject().SetActive(false);
                          if (Engine::Object* c = d->rewardContainer.Get()) c->SetActive(true);
                      })
@@ -173,21 +171,21 @@ void OpenChestDialog::OpenChest() {
 }
 
 void OpenChestDialog::OnOkPressed() {
-    if (_audioManager) _audioManager->PlaySound(Audio::Tap);
+    _audioManager->PlaySound(Audio::Tap);
     Hide();
 }
 
 void OpenChestDialog::Credit() {
     if (_credited || !_item) return;
     _credited = true;
-    if (_storeManager) _storeManager->AddBalance(_item->name, _item->count);
+    _storeManager->AddBalance(_item->name, _item->count);
 }
 
 void OpenChestDialog::OnDestroy() {
     _idleTween.Kill(false);
     _openTween.Kill(false);
     _jumpTween.Kill(false);
-    if (_screenPushed && _analyticsManager) _analyticsManager->PopScreen();
+    if (_screenPushed) _analyticsManager->PopScreen();
     _screenPushed = false;
     Dialog::OnDestroy();
 }

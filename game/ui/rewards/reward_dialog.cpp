@@ -33,8 +33,8 @@ RewardDialog* RewardDialog::Create() {
 
 void RewardDialog::Awake() {
     ConfirmDialog::Awake();
-    _analyticsManager = TryResolve<Ovra::IAnalyticsManager>();
-    _storeManager = TryResolve<IStoreManager>();
+    _analyticsManager = Ovra::ServiceOrNull<Ovra::IAnalyticsManager>();
+    _storeManager = Ovra::ServiceOrNull<IStoreManager>();
     Engine::Ref<RewardDialog> self(this);
     // The player has claimed the reward once the dialog starts hiding.
     OnWillHide([self] {
@@ -43,21 +43,19 @@ void RewardDialog::Awake() {
 }
 
 void RewardDialog::Start() {
-    if (_analyticsManager) {
-        _analyticsManager->PushScreen("reward_dialog");
-        _screenPushed = true;
-    }
-    if (auto audio = TryResolve<Ovra::IAudioManager>()) audio->PlaySound(Audio::ClaimGift);
+    _analyticsManager->PushScreen("reward_dialog");
+    _screenPushed = true;
+    Ovra::ServiceOrNull<Ovra::IAudioManager>()->PlaySound(Audio::ClaimGift);
 }
 
 void RewardDialog::Credit() {
     if (_credited || !_item) return;
     _credited = true;
-    if (_storeManager) _storeManager->AddBalance(_item->name, _item->count);
+    _storeManager->AddBalance(_item->name, _item->count);
 }
 
 void RewardDialog::OnDestroy() {
-    if (_screenPushed && _analyticsManager) _analyticsManager->PopScreen();
+    if (_screenPushed) _analyticsManager->PopScreen();
     _screenPushed = false;
     ConfirmDialog::OnDestroy();
 }

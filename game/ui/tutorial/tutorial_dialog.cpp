@@ -52,16 +52,14 @@ TutorialDialog* TutorialDialog::Create() {
 }
 
 void TutorialDialog::Awake() {
-    _analyticsManager = TryResolve<Ovra::IAnalyticsManager>();
-    if (_analyticsManager) {
-        _analyticsManager->PushScreen("tutorial_dialog");
-        _screenPushed = true;
-    }
+    _analyticsManager = Ovra::ServiceOrNull<Ovra::IAnalyticsManager>();
+    _analyticsManager->PushScreen("tutorial_dialog");
+    _screenPushed = true;
 }
 
 void TutorialDialog::OnDestroy() {
     _buttonDelay.Kill(false);
-    if (_screenPushed && _analyticsManager) _analyticsManager->PopScreen();
+    if (_screenPushed) _analyticsManager->PopScreen();
     _screenPushed = false;
     Dialog::OnDestroy();
 }

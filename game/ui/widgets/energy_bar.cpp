@@ -56,7 +56,7 @@ void EnergyBar::UpdateEnergyAndTime() {
 }
 
 void EnergyBar::OnPlusPressed() {
-    if (auto audio = TryResolve<Ovra::IAudioManager>()) audio->PlaySound(Audio::Tap);
+    Ovra::ServiceOrNull<Ovra::IAudioManager>()->PlaySound(Audio::Tap);
     if (onPlusCallback) onPlusCallback();
 }
 

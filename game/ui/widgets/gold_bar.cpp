@@ -40,9 +40,8 @@ void GoldBar::Build(Engine::Object& root) {
 void GoldBar::Initialize() {
     if (_initialized) return;
     _initialized = true;
-    _audioManager = TryResolve<Ovra::IAudioManager>();
-    _storeManager = TryResolve<IStoreManager>();
-    if (!_storeManager) return;
+    _audioManager = Ovra::ServiceOrNull<Ovra::IAudioManager>();
+    _storeManager = Ovra::ServiceOrNull<IStoreManager>();
     // The handle is cleared when the bar is destroyed, so `this` never outlives the registration.
     _handle.Bind(*_storeManager).AddObserver({.OnItemBalanceChanged = [this](const std::string& itemId, int balance,
                                                                             int) { OnItemBalanceChanged(itemId, balance); }});
@@ -81,7 +80,7 @@ void GoldBar::OnItemBalanceChanged(const std::string& itemId, int balance) {
 }
 
 void GoldBar::OnPlusButtonPressed() {
-    if (_audioManager) _audioManager->PlaySound(Audio::Tap);
+    _audioManager->PlaySound(Audio::Tap);
     if (PlusPressedCallback) PlusPressedCallback();
 }
 
