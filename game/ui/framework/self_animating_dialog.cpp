@@ -1,5 +1,6 @@
 #include "game/ui/framework/self_animating_dialog.h"
 
+#include "engine/core/bind_weak.h"
 #include "engine/core/object.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_builder.h"
@@ -27,14 +28,10 @@ void SelfAnimatingDialog::Awake() {
     _screenPushed = true;
     Engine::Ref<SelfAnimatingDialog> self(this);
     if (DialogBackground* frame = _background.Get()) {
-        frame->CloseButtonCallback = [self] {
-            if (SelfAnimatingDialog* d = self.Get()) d->OnCloseRequested();
-        };
+        frame->CloseButtonCallback = Engine::BindWeak(this, &SelfAnimatingDialog::OnCloseRequested);
     }
     if (DialogFadeBackground* fade = _fadeBackground.Get(); fade && ReactsToOutside()) {
-        fade->OutsideCallback = [self] {
-            if (SelfAnimatingDialog* d = self.Get()) d->OnOutsideRequested();
-        };
+        fade->OutsideCallback = Engine::BindWeak(this, &SelfAnimatingDialog::OnOutsideRequested);
     }
     _isActive = false;
     if (Engine::RectTransform* layer = _dialogLayer.Get()) {

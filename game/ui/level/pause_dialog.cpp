@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/bind_weak.h"
 #include "engine/core/prefabs.h"
 #include "engine/ui/ui_builder.h"
 #include "game/ui/style/ui_style.h"
@@ -37,30 +38,23 @@ void PauseDialog::Build(Engine::Object& root) {
     DialogFadeBackground& fade = DialogFadeBackground::Build(root);
     Engine::Object& layer = Engine::Ui::AddNode(root, "Layer", {0.5f, 0.5f}, kFrameSize);
     DialogBackground& frame = DialogBackground::Build(layer, "LEVEL 1");
-    Engine::Ref<PauseDialog> self(&dialog);
     Engine::Object *soundOn = nullptr, *soundOff = nullptr, *musicOn = nullptr, *musicOff = nullptr;
     AddSwitch(
         layer, "Sound", {0.3f, 0.35f}, "icon_sound_on", "icon_sound_off",
-        [self] {
-            if (PauseDialog* d = self.Get()) d->OnSoundButtonPressed();
-        },
+        Engine::BindWeak(&dialog, &PauseDialog::OnSoundButtonPressed),
         soundOn, soundOff);
     AddSwitch(
         layer, "Music", {0.7f, 0.35f}, "icon_music_on", "icon_music_off",
-        [self] {
-            if (PauseDialog* d = self.Get()) d->OnMusicButtonPressed();
-        },
+        Engine::BindWeak(&dialog, &PauseDialog::OnMusicButtonPressed),
         musicOn, musicOff);
     Engine::Object& home = Engine::Ui::AddNode(layer, "Home", {0.28f, 0.75f}, kButtonSize);
     Engine::Ui::RectOf(home).SetPivot({0.5f, 0.5f});
-    UiStyle::AddLabelButton(home, UiStyle::ButtonColour::Orange, "Home").AddListener([self] {
-        if (PauseDialog* d = self.Get()) d->OnHomeButtonPressed();
-    });
+    UiStyle::AddLabelButton(home, UiStyle::ButtonColour::Orange, "Home")
+        .AddListener(Engine::BindWeak(&dialog, &PauseDialog::OnHomeButtonPressed));
     Engine::Object& resume = Engine::Ui::AddNode(layer, "Resume", {0.72f, 0.75f}, kButtonSize);
     Engine::Ui::RectOf(resume).SetPivot({0.5f, 0.5f});
-    UiStyle::AddLabelButton(resume, UiStyle::ButtonColour::Green, "Resume").AddListener([self] {
-        if (PauseDialog* d = self.Get()) d->OnResumeButtonPressed();
-    });
+    UiStyle::AddLabelButton(resume, UiStyle::ButtonColour::Green, "Resume")
+        .AddListener(Engine::BindWeak(&dialog, &PauseDialog::OnResumeButtonPressed));
 
     dialog._fadeBackground = &fade;
     dialog._background = &frame;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/bind_weak.h"
 #include "engine/core/prefabs.h"
 #include "engine/ui/ui_builder.h"
 #include "framework/utils.h"
@@ -48,15 +49,12 @@ void PlayDialog::Build(Engine::Object& root) {
     // The optional reward area: nothing in this game fills it; the level map switches it off.
     Engine::Object& reward = Engine::Ui::AddNode(layer, "RewardLayer", {0.5f, 0.42f}, kShieldBoxSize);
 
-    Engine::Ref<PlayDialog> self(&dialog);
     Engine::Object& shield = Engine::Ui::AddNode(layer, "Shield", {0.5f, 0.66f}, kButtonSize);
-    UiStyle::AddLabelButton(shield, UiStyle::ButtonColour::Blue, "Shield").AddListener([self] {
-        if (PlayDialog* d = self.Get()) d->OnShieldButtonPressed();
-    });
+    UiStyle::AddLabelButton(shield, UiStyle::ButtonColour::Blue, "Shield")
+        .AddListener(Engine::BindWeak(&dialog, &PlayDialog::OnShieldButtonPressed));
     Engine::Object& play = Engine::Ui::AddNode(layer, "Play", {0.5f, 0.84f}, kButtonSize);
-    UiStyle::AddLabelButton(play, UiStyle::ButtonColour::Green, "Play").AddListener([self] {
-        if (PlayDialog* d = self.Get()) d->OnPlayButtonPressed();
-    });
+    UiStyle::AddLabelButton(play, UiStyle::ButtonColour::Green, "Play")
+        .AddListener(Engine::BindWeak(&dialog, &PlayDialog::OnPlayButtonPressed));
 
     dialog._fadeBackground = &fade;
     dialog._background = &frame;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/camera/camera_rig.h"
+#include "engine/core/bind_weak.h"
 #include "engine/core/object.h"
 #include "engine/core/prefabs.h"
 #include "engine/core/runtime.h"
@@ -102,18 +103,15 @@ void LevelScene::BuildScene() {
 
     Engine::Object& canvasObject = Engine::Ui::CreateCanvas("Canvas");
     scene._canvas = canvasObject.GetComponent<Engine::Canvas>();
-    Engine::Ref<LevelScene> self(&scene);
 
     Engine::Object& top = Engine::Ui::AddNode(canvasObject, "Top", {0.5f, 0}, {1080, 260});
     Engine::Ui::RectOf(top).SetPivot({0.5f, 0});
     Engine::Object& pause = Engine::Ui::AddNode(top, "Pause", {0, 0.5f}, kTopButtonSize, {kTopMargin + 85, 0});
-    UiStyle::AddIconButton(pause, UiStyle::ButtonColour::Orange, "icon_pause").AddListener([self] {
-        if (LevelScene* s = self.Get()) s->OnPauseButtonPressed();
-    });
+    UiStyle::AddIconButton(pause, UiStyle::ButtonColour::Orange, "icon_pause")
+        .AddListener(Engine::BindWeak(&scene, &LevelScene::OnPauseButtonPressed));
     Engine::Object& shield = Engine::Ui::AddNode(top, "Shield", {1, 0.5f}, kTopButtonSize, {-kTopMargin - 85, 0});
-    UiStyle::AddIconButton(shield, UiStyle::ButtonColour::Blue, "icon_shield").AddListener([self] {
-        if (LevelScene* s = self.Get()) s->OnShieldButtonPressed();
-    });
+    UiStyle::AddIconButton(shield, UiStyle::ButtonColour::Blue, "icon_shield")
+        .AddListener(Engine::BindWeak(&scene, &LevelScene::OnShieldButtonPressed));
     if (!Engine::Prefabs::Has(GoldBar::kTemplatePath)) GoldBar::RegisterTemplate();
     if (GoldBar* gold = Engine::Ui::Instantiate<GoldBar>(GoldBar::kTemplatePath, &top)) {
         Engine::RectTransform& r = Engine::Ui::RectOf(gold->GetObject());
@@ -180,18 +178,9 @@ void LevelScene::Awake() {
                               [self] {
                                   if (LevelScene* s = self.Get()) s->_storeManager->AddBalance(StoreItemId::Coin, 1);
                               },
-                          .LevelCompleting =
-                              [self] {
-                                  if (LevelScene* s = self.Get()) s->Blink();
-                              },
-                          .LevelCompleted =
-                              [self] {
-                                  if (LevelScene* s = self.Get()) s->CompleteLevel();
-                              },
-                          .LevelFailing =
-                              [self] {
-                                  if (LevelScene* s = self.Get()) s->Blink();
-                              },
+                          .LevelCompleting = Engine::BindWeak(this, &LevelScene::Blink),
+                          .LevelCompleted = Engine::BindWeak(this, &LevelScene::CompleteLevel),
+                          .LevelFailing = Engine::BindWeak(this, &LevelScene::Blink),
                           .LevelFailed =
                               [self] {
                                   LevelScene* s = self.Get();
@@ -203,10 +192,7 @@ void LevelScene::Awake() {
                               }});
     }
     _handle.Bind<AdObserver>(*_adsManager)
-        .AddObserver({.BannerAdLoaded =
-                          [self] {
-                              if (LevelScene* s = self.Get()) s->RefreshBottomLayer();
-                          },
+        .AddObserver({.BannerAdLoaded = Engine::BindWeak(this, &LevelScene::RefreshBottomLayer),
                       .BannerVisibilityChanged =
                           [self](bool) {
                               if (LevelScene* s = self.Get()) s->RefreshBottomLayer();
@@ -324,10 +310,7 @@ void LevelScene::CompleteLevel() {
     if (dialog == nullptr) return;
     dialog->SetLevel(_level);
     dialog->SetStars(stars);
-    Engine::Ref<LevelScene> self(this);
-    dialog->DidHideCallback = [self](LevelCompletedDialog::Result result) {
-        if (LevelScene* s = self.Get()) s->OnLevelCompletedResult(result);
-    };
+    dialog->DidHideCallback = Engine::BindWeak(this, &LevelScene::OnLevelCompletedResult);
 }
 
 void LevelScene::OnLevelCompletedResult(LevelCompletedDialog::Result result) {
@@ -359,10 +342,7 @@ void LevelScene::TryToRevive() {
     }
     dialog->SetCost(kReviveCost);
     dialog->SetTimeLimit(kReviveTimeLimit);
-    Engine::Ref<LevelScene> self(this);
-    dialog->DidHideCallback = [self](ReviveDialog::Result result) {
-        if (LevelScene* s = self.Get()) s->OnReviveResult(result);
-    };
+    dialog->DidHideCallback = Engine::BindWeak(this, &LevelScene::OnReviveResult);
 }
 
 void LevelScene::OnReviveResult(ReviveDialog::Result result) {
@@ -393,10 +373,7 @@ void LevelScene::FailLevel() {
     LevelFailedDialog* dialog = canvas != nullptr ? LevelFailedDialog::Show(*canvas) : nullptr;
     if (dialog == nullptr) return;
     dialog->SetLevel(_level);
-    Engine::Ref<LevelScene> self(this);
-    dialog->DidHideCallback = [self](LevelFailedDialog::Result result) {
-        if (LevelScene* s = self.Get()) s->OnLevelFailedResult(result);
-    };
+    dialog->DidHideCallback = Engine::BindWeak(this, &LevelScene::OnLevelFailedResult);
 }
 
 void LevelScene::OnLevelFailedResult(LevelFailedDialog::Result result) {
@@ -423,10 +400,7 @@ void LevelScene::OnPauseButtonPressed() {
         return;
     }
     dialog->SetLevel(_level);
-    Engine::Ref<LevelScene> self(this);
-    dialog->DidHideCallback = [self](PauseDialog::Result result) {
-        if (LevelScene* s = self.Get()) s->OnPauseResult(result);
-    };
+    dialog->DidHideCallback = Engine::BindWeak(this, &LevelScene::OnPauseResult);
 }
 
 void LevelScene::OnPauseResult(PauseDialog::Result result) {

@@ -4,6 +4,7 @@
 #include <random>
 #include <string>
 
+#include "engine/core/bind_weak.h"
 #include "engine/core/prefabs.h"
 #include "engine/ui/ui_builder.h"
 #include "framework/sdk/log_manager.h"
@@ -57,10 +58,8 @@ void LuckyWheelDialog::Build(Engine::Object& root) {
 
     Engine::Object& finish = Engine::Ui::AddNode(layer, "FinishLayer", {0.5f, 0.93f}, {900, 200});
     Engine::Object& ok = Engine::Ui::AddNode(finish, "Ok", {0.5f, 0.5f}, {400, 160});
-    Engine::Ref<LuckyWheelDialog> self(&dialog);
-    UiStyle::AddLabelButton(ok, UiStyle::ButtonColour::Green, "OK").AddListener([self] {
-        if (LuckyWheelDialog* d = self.Get()) d->OnOkButtonPressed();
-    });
+    UiStyle::AddLabelButton(ok, UiStyle::ButtonColour::Green, "OK")
+        .AddListener(Engine::BindWeak(&dialog, &LuckyWheelDialog::OnOkButtonPressed));
 
     dialog._fadeBackground = &fade;
     dialog._dialogLayer = layer.GetComponent<Engine::RectTransform>();
@@ -127,11 +126,8 @@ void LuckyWheelDialog::Spin() {
         Credit();
         return;
     }
-    Engine::Ref<LuckyWheelDialog> self(this);
     _turn = Engine::Tween::AddRotationZ(panel->GetTransform(), kFullTurns - static_cast<float>(_angle), kSpinSeconds)
-                .OnComplete([self] {
-                    if (LuckyWheelDialog* d = self.Get()) d->Credit();
-                })
+                .OnComplete(Engine::BindWeak(this, &LuckyWheelDialog::Credit))
                 .SetTarget(*this);
 }
 

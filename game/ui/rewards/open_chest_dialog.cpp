@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/core/bind_weak.h"
 #include "engine/core/prefabs.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite.h"
@@ -54,10 +55,8 @@ void OpenChestDialog::Build(Engine::Object& root) {
     dialog._rewardLayer = &RewardLayer::Build(Engine::Ui::AddNode(container, "RewardLayer"), "coin", 0);
     container.SetActive(false);
     Engine::Object& ok = Engine::Ui::AddNode(frameNode, "Ok", {0.5f, 0.85f}, {400, 160});
-    Engine::Ref<OpenChestDialog> self(&dialog);
-    UiStyle::AddLabelButton(ok, UiStyle::ButtonColour::Green, "OK").AddListener([self] {
-        if (OpenChestDialog* d = self.Get()) d->OnOkPressed();
-    });
+    UiStyle::AddLabelButton(ok, UiStyle::ButtonColour::Green, "OK")
+        .AddListener(Engine::BindWeak(&dialog, &OpenChestDialog::OnOkPressed));
     ok.SetActive(false);
 
     base.tapOutside = false;
@@ -76,11 +75,8 @@ void OpenChestDialog::Awake() {
     _analyticsManager = Ovra::ServiceOrNull<Ovra::IAnalyticsManager>();
     _audioManager = Ovra::ServiceOrNull<Ovra::IAudioManager>();
     _storeManager = Ovra::ServiceOrNull<IStoreManager>();
-    Engine::Ref<OpenChestDialog> self(this);
     // The player has claimed the reward once the dialog starts hiding.
-    OnWillHide([self] {
-        if (OpenChestDialog* d = self.Get()) d->Credit();
-    });
+    OnWillHide(Engine::BindWeak(this, &OpenChestDialog::Credit));
 }
 
 void OpenChestDialog::SetChest(const Chest& chest) {
@@ -104,7 +100,6 @@ void OpenChestDialog::Start() {
     rect->SetAnchoredPosition(from);
     t.SetLocalScale({0, 0, 1});
     Engine::Ref<Engine::RectTransform> rectRef(rect);
-    Engine::Ref<OpenChestDialog> self(this);
     // One jump: along the line from the start to p, lifted by a half sine of kJumpHeight (y is down).
     _jumpTween = Engine::Tween::Value<float>(0.0f, 1.0f, kJumpSeconds,
                                              [rectRef, from, p](float k) {
@@ -115,9 +110,7 @@ void OpenChestDialog::Start() {
                      .SetEase(Engine::Ease::Linear)
                      .SetTarget(*this);
     Engine::Tween::Scale(t, 1.0f, kJumpSeconds)
-        .OnComplete([self] {
-            if (OpenChestDialog* d = self.Get()) d->StartIdle();
-        })
+        .OnComplete(Engine::BindWeak(this, &OpenChestDialog::StartIdle))
         .SetTarget(*this);
 }
 

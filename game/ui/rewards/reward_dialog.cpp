@@ -1,5 +1,6 @@
 #include "game/ui/rewards/reward_dialog.h"
 
+#include "engine/core/bind_weak.h"
 #include "engine/core/prefabs.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_text.h"
@@ -35,11 +36,8 @@ void RewardDialog::Awake() {
     ConfirmDialog::Awake();
     _analyticsManager = Ovra::ServiceOrNull<Ovra::IAnalyticsManager>();
     _storeManager = Ovra::ServiceOrNull<IStoreManager>();
-    Engine::Ref<RewardDialog> self(this);
     // The player has claimed the reward once the dialog starts hiding.
-    OnWillHide([self] {
-        if (RewardDialog* d = self.Get()) d->Credit();
-    });
+    OnWillHide(Engine::BindWeak(this, &RewardDialog::Credit));
 }
 
 void RewardDialog::Start() {

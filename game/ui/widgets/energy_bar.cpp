@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/bind_weak.h"
 #include "engine/ui/ui_builder.h"
 #include "framework/audio/audio_manager.h"
 #include "game/common/audio_ids.h"
@@ -28,10 +29,8 @@ void EnergyBar::Build(Engine::Object& root) {
     Engine::Object& plus = Engine::Ui::AddNode(root, "Plus", {1, 0.5f}, {90, 90}, {-45, 0});
     Engine::Ui::RectOf(plus).SetPivot({0.5f, 0.5f});
     auto& bar = root.AddComponent<EnergyBar>();
-    Engine::Ref<EnergyBar> self(&bar);
-    UiStyle::AddLabelButton(plus, UiStyle::ButtonColour::Green, "+", 60).AddListener([self] {
-        if (EnergyBar* b = self.Get()) b->OnPlusPressed();
-    });
+    UiStyle::AddLabelButton(plus, UiStyle::ButtonColour::Green, "+", 60)
+        .AddListener(Engine::BindWeak(&bar, &EnergyBar::OnPlusPressed));
     bar.energy = &count;
     bar.remainingTime = &time;
 }

@@ -1,5 +1,6 @@
 #include "game/ui/widgets/gold_bar.h"
 
+#include "engine/core/bind_weak.h"
 #include "engine/core/prefabs.h"
 #include "engine/ui/ui_builder.h"
 #include "game/common/audio_ids.h"
@@ -30,10 +31,8 @@ void GoldBar::Build(Engine::Object& root) {
     Engine::Object& plus = Engine::Ui::AddNode(root, "Plus", {1, 0.5f}, {90, 90}, {-45, 0});
     Engine::Ui::RectOf(plus).SetPivot({0.5f, 0.5f});
     auto& bar = root.AddComponent<GoldBar>();
-    Engine::Ref<GoldBar> self(&bar);
-    UiStyle::AddLabelButton(plus, UiStyle::ButtonColour::Green, "+", 60).AddListener([self] {
-        if (GoldBar* b = self.Get()) b->OnPlusButtonPressed();
-    });
+    UiStyle::AddLabelButton(plus, UiStyle::ButtonColour::Green, "+", 60)
+        .AddListener(Engine::BindWeak(&bar, &GoldBar::OnPlusButtonPressed));
     bar._amountText = &text;
 }
 
@@ -69,14 +68,10 @@ void GoldBar::OnItemBalanceChanged(const std::string& itemId, int balance) {
     _tween.Kill(false);
     Engine::Ref<GoldBar> self(this);
     _tween = Engine::Tween::To<int>([self] { return self ? self->_amount : 0; },
-                                    [self](int value) {
-                                        if (GoldBar* b = self.Get()) b->SetAmount(value);
-                                    },
+                                    Engine::BindWeak(this, &GoldBar::SetAmount),
                                     balance, kCountSeconds)
                  .SetTarget(*this)
-                 .OnComplete([self] {
-                     if (GoldBar* b = self.Get()) b->Refresh();
-                 });
+                 .OnComplete(Engine::BindWeak(this, &GoldBar::Refresh));
 }
 
 void GoldBar::OnPlusButtonPressed() {
