@@ -57,6 +57,7 @@ LevelCompletedDialog* LevelCompletedDialog::Show(Engine::Canvas& canvas) {
 
 void LevelCompletedDialog::InitializeServices() {
     _adsManager = Ovra::ServiceOrNull<IAdsManager>();
+    // Null when absent: the stars then read 0 (see Refresh).
     _levelManager = TryResolve<ILevelManager>();
 }
 

@@ -149,7 +149,8 @@ void LevelScene::Initialize() {
     _adsManager = Ovra::ServiceOrNull<IAdsManager>();
     _storeManager = Ovra::ServiceOrNull<IStoreManager>();
     _tutorialManager = Ovra::ServiceOrNull<ITutorialManager>();
-    // Null when absent, each changing what the scene does (see Awake and OnLevelCompletedResult).
+    // Null when absent: without a configuration the default interstitial level stands unlogged (Awake),
+    // and without a level service nothing says where the levels end (OnLevelCompletedResult).
     _remoteConfigManager = TryResolve<Ovra::IRemoteConfigManager>();
     _levelManager = TryResolve<ILevelManager>();
     _handle = Ovra::ObserverHandle{};

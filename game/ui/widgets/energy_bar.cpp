@@ -44,6 +44,7 @@ void EnergyBar::Update(float dt) {
 }
 
 void EnergyBar::UpdateEnergyAndTime() {
+    // Without an energy service the bar keeps the texts it was built with.
     std::shared_ptr<IEnergyManager> service = TryResolve<IEnergyManager>();
     if (!service) return;
     if (Engine::UiText* t = energy.Get()) t->SetText(std::to_string(service->GetEnergy()));

@@ -16,6 +16,7 @@
 #include "game/ui/level/revive_dialog.h"
 #include "game/ui/menu_dialogs/settings_dialog.h"
 #include "game/ui/rewards/reward_dialog.h"
+#include "tests/game/ui/level/level_flow_rig.h"
 #include "tests/game/ui/screen_rig.h"
 
 namespace Ruskel {
@@ -110,6 +111,26 @@ TEST_F(WithoutServices, RewardDialogWithoutStoreOrAnalyticsClosesAndCreditsNothi
     h.Advance(0.5);
     EXPECT_EQ(h.Find("Canvas/RewardDialog"), nullptr);
     EXPECT_TRUE(rig.services.store->balances.empty());
+    EXPECT_TRUE(rig.services.analytics->screens.empty());
+}
+
+// The level scene without ads, store or analytics: no banner strip, and the next level opens
+// straight away where an interstitial would be due.
+TEST(LevelSceneWithoutServices, PlaysOnWithoutAdsStoreOrAnalytics) {
+    Testing::LevelFlowRig rig;
+    Ovra::ServiceLocator::Exchange<IAdsManager>(nullptr);
+    Ovra::ServiceLocator::Exchange<IStoreManager>(nullptr);
+    Ovra::ServiceLocator::Exchange<Ovra::IAnalyticsManager>(nullptr);
+    LevelScene* scene = rig.StartLevel(2);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_GE(2, scene->InterstitialLevel());
+    EXPECT_EQ(scene->BottomHeight(), 0);
+    scene->View()->StateManager().Complete();
+    ASSERT_TRUE(rig.WaitForShown("Canvas/LevelCompletedDialog"));
+    rig.Settle();
+    ASSERT_TRUE(rig.h.Tap("Canvas/LevelCompletedDialog/Layer/Next"));
+    EXPECT_NE(rig.WaitForSceneChange(3), nullptr);
+    EXPECT_FALSE(rig.services.ads->HasPending());
     EXPECT_TRUE(rig.services.analytics->screens.empty());
 }
 
