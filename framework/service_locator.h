@@ -4,6 +4,7 @@
 //
 //   Ovra::ServiceLocator::Provide(std::make_shared<DefaultStoreManager>(...));
 //   auto store = Ovra::ServiceLocator::Resolve<IStoreManager>();   // std::shared_ptr<IStoreManager>
+//   auto maybe = Ovra::ServiceLocator::TryResolve<IStoreManager>(); // null when none is registered
 //
 // A type without a registry name does not compile with either call. Main thread only; no lock.
 #include <concepts>
@@ -45,10 +46,17 @@ public:
     // registered object does not implement T.
     template <NamedService T>
     static std::shared_ptr<T> Resolve() {
-        const std::string_view name = RememberName<T>(typeid(T));
-        auto service = std::dynamic_pointer_cast<T>(Find(name));
-        if (!service) throw std::runtime_error("Cannot find the requested service: " + std::string(name));
+        auto service = TryResolve<T>();
+        if (!service) throw std::runtime_error("Cannot find the requested service: " + std::string(T::ServiceName));
         return service;
+    }
+
+    // The service registered under the name of T, or null when nothing is registered under the name or
+    // the registered object does not implement T. For callers to whom a missing service is no fault
+    // (see ServiceOrNull in null_service.h).
+    template <NamedService T>
+    static std::shared_ptr<T> TryResolve() {
+        return std::dynamic_pointer_cast<T>(Find(RememberName<T>(typeid(T))));
     }
 
     // Registers `service` (null: nothing) under the name of T without destroying the service it replaces,

@@ -9,6 +9,7 @@
 
 #include "engine/tasks/completed_task.h"
 #include "framework/default_scene_loader.h"
+#include "framework/null_service.h"
 #include "framework/observer_handle.h"
 #include "framework/observer_manager.h"
 #include "framework/service_name_cache.h"
@@ -139,6 +140,61 @@ TEST_F(ServiceLocatorTest, RegisteredObjectThatDoesNotImplementTheInterfaceIsNot
     EXPECT_EQ(MessageOf([] { ServiceLocator::Resolve<IStoreManager>(); }),
               "Cannot find the requested service: IStoreManager");
     EXPECT_EQ(ServiceLocator::Resolve<IImpostor>(), impostor);
+}
+
+TEST_F(ServiceLocatorTest, TryResolveAnswersNullWhereResolveThrows) {
+    EXPECT_EQ(ServiceLocator::TryResolve<IStoreManager>(), nullptr);  // nothing registered
+    auto impostor = std::make_shared<Impostor>();
+    ServiceLocator::Provide(impostor);  // registered as "IStoreManager", not implementing it
+    EXPECT_EQ(ServiceLocator::TryResolve<IStoreManager>(), nullptr);
+    EXPECT_EQ(ServiceLocator::TryResolve<IImpostor>(), impostor);
+    auto store = std::make_shared<Store>(4);
+    ServiceLocator::Provide(store);
+    EXPECT_EQ(ServiceLocator::TryResolve<IStoreManager>(), store);
+}
+
+}  // namespace
+
+class NullStore : public IStoreManager, public CountingService {
+public:
+    int Id() const override { return -1; }
+};
+
+template <>
+struct Ovra::NullServiceOf<IStoreManager> {
+    using type = NullStore;
+};
+
+namespace {
+
+static_assert(Ovra::HasNullService<IStoreManager>);
+static_assert(!Ovra::HasNullService<IAudioManager>);  // no null object declared
+
+TEST_F(ServiceLocatorTest, ServiceOrNullAnswersTheServiceOrOneSharedNullObject) {
+    struct Case {
+        const char* name;
+        std::shared_ptr<Ovra::IService> registered;
+        bool answersRegistered;
+    };
+    const Case cases[] = {
+        {"missing", nullptr, false},
+        {"registered", std::make_shared<Store>(5), true},
+        {"wrong type", std::make_shared<Impostor>(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ServiceLocator::Reset();
+        if (auto store = std::dynamic_pointer_cast<Store>(c.registered)) ServiceLocator::Provide(store);
+        if (auto impostor = std::dynamic_pointer_cast<Impostor>(c.registered)) ServiceLocator::Provide(impostor);
+        const std::shared_ptr<IStoreManager> answer = Ovra::ServiceOrNull<IStoreManager>();
+        ASSERT_NE(answer, nullptr);
+        if (c.answersRegistered) {
+            EXPECT_EQ(answer, std::dynamic_pointer_cast<IStoreManager>(c.registered));
+        } else {
+            EXPECT_EQ(answer->Id(), -1);
+            EXPECT_EQ(answer, Ovra::ServiceOrNull<IStoreManager>());  // the same null object every time
+        }
+    }
 }
 
 TEST_F(ServiceLocatorTest, SceneLoaderIsRegisteredAsISceneLoader) {

@@ -1,5 +1,6 @@
 #include "game/ui/framework/confirm_dialog.h"
 
+#include "engine/core/bind_weak.h"
 #include "engine/core/prefabs.h"
 #include "engine/ui/ui_builder.h"
 #include "game/common/audio_ids.h"
@@ -33,15 +34,12 @@ Engine::Object& ConfirmDialog::BuildLayout(Engine::Object& root, ConfirmDialog& 
     messageText.SetWrap(true);
     Engine::Object& ok = Engine::Ui::AddNode(frameNode, "Ok", {0.75f, 1}, kButtonSize, {0, -130});
     Engine::Ui::RectOf(ok).SetPivot({0.5f, 1});
-    Engine::Ref<ConfirmDialog> self(&dialog);
-    UiStyle::AddLabelButton(ok, UiStyle::ButtonColour::Green, "OK").AddListener([self] {
-        if (ConfirmDialog* d = self.Get()) d->OnOkPressed();
-    });
+    UiStyle::AddLabelButton(ok, UiStyle::ButtonColour::Green, "OK")
+        .AddListener(Engine::BindWeak(&dialog, &ConfirmDialog::OnOkPressed));
     Engine::Object& cancel = Engine::Ui::AddNode(frameNode, "Cancel", {0.25f, 1}, kButtonSize, {0, -130});
     Engine::Ui::RectOf(cancel).SetPivot({0.5f, 1});
-    UiStyle::AddLabelButton(cancel, UiStyle::ButtonColour::Grey, "Cancel").AddListener([self] {
-        if (ConfirmDialog* d = self.Get()) d->OnCancelPressed();
-    });
+    UiStyle::AddLabelButton(cancel, UiStyle::ButtonColour::Grey, "Cancel")
+        .AddListener(Engine::BindWeak(&dialog, &ConfirmDialog::OnCancelPressed));
 
     base.tapOutside = false;
     base.fadeBackground = fade.GetComponent<Engine::Button>();
@@ -58,7 +56,7 @@ ConfirmDialog* ConfirmDialog::Create() {
 }
 
 void ConfirmDialog::Awake() {
-    _audioManager = TryResolve<Ovra::IAudioManager>();
+    _audioManager = Ovra::ServiceOrNull<Ovra::IAudioManager>();
     Engine::Ref<ConfirmDialog> self(this);
     OnDidHide([self] {
         ConfirmDialog* d = self.Get();
@@ -90,13 +88,13 @@ void ConfirmDialog::SetType(Type t) {
 }
 
 void ConfirmDialog::OnOkPressed() {
-    if (_audioManager) _audioManager->PlaySound(Audio::Tap);
+    _audioManager->PlaySound(Audio::Tap);
     _confirmed = true;
     Hide();
 }
 
 void ConfirmDialog::OnCancelPressed() {
-    if (_audioManager) _audioManager->PlaySound(Audio::Tap);
+    _audioManager->PlaySound(Audio::Tap);
     Hide();
 }
 

@@ -1,5 +1,6 @@
 #include "game/ui/framework/dialog_background.h"
 
+#include "engine/core/bind_weak.h"
 #include "engine/ui/ui_builder.h"
 #include "game/ui/style/ui_style.h"
 
@@ -48,10 +49,7 @@ DialogBackground& DialogBackground::Build(Engine::Object& node, std::string titl
     Engine::Object& close = Engine::Ui::AddNode(node, "Close", {1, 0}, kCloseSize, {-10, 10});
     Engine::Ui::RectOf(close).SetPivot({0.5f, 0.5f});
     auto& closeButton = UiStyle::AddIconButton(close, UiStyle::ButtonColour::Red, "icon_close");
-    Engine::Ref<DialogBackground> self(&frame);
-    closeButton.AddListener([self] {
-        if (DialogBackground* f = self.Get()) f->OnCloseButtonPressed();
-    });
+    closeButton.AddListener(Engine::BindWeak(&frame, &DialogBackground::OnCloseButtonPressed));
 
     frame._headerLayer = &header;
     frame._titleText = &titleText;

@@ -1,5 +1,6 @@
 #include "game/ui/framework/dialog_base.h"
 
+#include "engine/core/bind_weak.h"
 #include "engine/core/object.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
@@ -11,15 +12,12 @@
 namespace Ruskel {
 
 void DialogBase::Awake() {
-    _audioManager = TryResolve<Ovra::IAudioManager>();
+    _audioManager = Ovra::ServiceOrNull<Ovra::IAudioManager>();
     Dialog* dialog = GetComponent<Dialog>();
     if (dialog == nullptr) return;
     _dialog = dialog;
 
-    Engine::Ref<DialogBase> self(this);
-    auto close = [self] {
-        if (DialogBase* b = self.Get()) b->CloseDialog();
-    };
+    auto close = Engine::BindWeak(this, &DialogBase::CloseDialog);
     if (tapOutside)
         if (Engine::Button* b = fadeBackground.Get()) b->AddListener(close);
     if (Engine::Button* b = closeBtn.Get()) b->AddListener(close);
@@ -52,7 +50,7 @@ void DialogBase::Awake() {
 }
 
 void DialogBase::CloseDialog() {
-    if (_audioManager) _audioManager->PlaySound(Audio::Tap);
+    _audioManager->PlaySound(Audio::Tap);
     if (Dialog* d = _dialog.Get()) d->Hide();
 }
 

@@ -1,5 +1,6 @@
 #include "game/ui/framework/dialog_fade_background.h"
 
+#include "engine/core/bind_weak.h"
 #include "engine/ui/ui_builder.h"
 #include "game/ui/style/ui_style.h"
 
@@ -15,10 +16,8 @@ DialogFadeBackground& DialogFadeBackground::Build(Engine::Object& parent) {
     Engine::Ui::RectOf(node).Stretch(-1000, -1000, -1000, -1000);
     Engine::Ui::AddImage(node, UiStyle::kBackdrop);
     auto& fade = node.AddComponent<DialogFadeBackground>();
-    Engine::Ref<DialogFadeBackground> self(&fade);
-    Engine::Ui::AddButton(node, [self] {
-        if (DialogFadeBackground* f = self.Get()) f->OnOutsidePressed();
-    }).SetTints({Engine::Color::White(), Engine::Color::White(), Engine::Color::White()});
+    Engine::Ui::AddButton(node, Engine::BindWeak(&fade, &DialogFadeBackground::OnOutsidePressed))
+        .SetTints({Engine::Color::White(), Engine::Color::White(), Engine::Color::White()});
     fade._background = node.GetComponent<Engine::RectTransform>();
     return fade;
 }

@@ -1,5 +1,6 @@
 #include "game/ui/framework/info_dialog.h"
 
+#include "engine/core/bind_weak.h"
 #include "engine/core/prefabs.h"
 #include "engine/ui/ui_builder.h"
 #include "game/ui/style/ui_style.h"
@@ -23,10 +24,8 @@ void InfoDialog::Build(Engine::Object& root) {
                                         UiStyle::kBodySize, UiStyle::kInk);
     content.SetWrap(true);
     Engine::Object& ok = Engine::Ui::AddNode(layer, "Ok", {0.5f, 1}, kOkSize, {0, -120});
-    Engine::Ref<InfoDialog> self(&dialog);
-    UiStyle::AddLabelButton(ok, UiStyle::ButtonColour::Green, "OK").AddListener([self] {
-        if (InfoDialog* d = self.Get()) d->OnOkButtonPressed();
-    });
+    UiStyle::AddLabelButton(ok, UiStyle::ButtonColour::Green, "OK")
+        .AddListener(Engine::BindWeak(&dialog, &InfoDialog::OnOkButtonPressed));
     dialog._fadeBackground = &fade;
     dialog._background = &frame;
     dialog._dialogLayer = layer.GetComponent<Engine::RectTransform>();

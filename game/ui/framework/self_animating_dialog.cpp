@@ -1,5 +1,6 @@
 #include "game/ui/framework/self_animating_dialog.h"
 
+#include "engine/core/bind_weak.h"
 #include "engine/core/object.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_builder.h"
@@ -16,27 +17,21 @@ Engine::Object* SelfAnimatingDialog::InstantiateUnder(Engine::Canvas& canvas, st
 void SelfAnimatingDialog::EnsureInitialized() {
     if (_initialized) return;
     _initialized = true;
-    _analyticsManager = TryResolve<Ovra::IAnalyticsManager>();
-    _audioManager = TryResolve<Ovra::IAudioManager>();
+    _analyticsManager = Ovra::ServiceOrNull<Ovra::IAnalyticsManager>();
+    _audioManager = Ovra::ServiceOrNull<Ovra::IAudioManager>();
     InitializeServices();
 }
 
 void SelfAnimatingDialog::Awake() {
     EnsureInitialized();
-    if (_analyticsManager) {
-        _analyticsManager->PushScreen(ScreenName());
-        _screenPushed = true;
-    }
+    _analyticsManager->PushScreen(ScreenName());
+    _screenPushed = true;
     Engine::Ref<SelfAnimatingDialog> self(this);
     if (DialogBackground* frame = _background.Get()) {
-        frame->CloseButtonCallback = [self] {
-            if (SelfAnimatingDialog* d = self.Get()) d->OnCloseRequested();
-        };
+        frame->CloseButtonCallback = Engine::BindWeak(this, &SelfAnimatingDialog::OnCloseRequested);
     }
     if (DialogFadeBackground* fade = _fadeBackground.Get(); fade && ReactsToOutside()) {
-        fade->OutsideCallback = [self] {
-            if (SelfAnimatingDialog* d = self.Get()) d->OnOutsideRequested();
-        };
+        fade->OutsideCallback = Engine::BindWeak(this, &SelfAnimatingDialog::OnOutsideRequested);
     }
     _isActive = false;
     if (Engine::RectTransform* layer = _dialogLayer.Get()) {
@@ -79,16 +74,16 @@ bool SelfAnimatingDialog::Close(std::function<void()> then) {
 }
 
 void SelfAnimatingDialog::PlayTap() {
-    if (_audioManager) _audioManager->PlaySound(Audio::Tap);
+    _audioManager->PlaySound(Audio::Tap);
 }
 
 void SelfAnimatingDialog::LogClick(std::string button) {
-    if (_analyticsManager) _analyticsManager->LogEvent(ClickEvent(std::move(button)));
+    _analyticsManager->LogEvent(ClickEvent(std::move(button)));
 }
 
 void SelfAnimatingDialog::OnDestroy() {
     _sequence.Kill(false);
-    if (_screenPushed && _analyticsManager) _analyticsManager->PopScreen();
+    if (_screenPushed) _analyticsManager->PopScreen();
     _screenPushed = false;
 }
 

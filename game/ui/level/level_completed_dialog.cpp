@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/bind_weak.h"
 #include "engine/core/prefabs.h"
 #include "engine/ui/ui_builder.h"
 #include "game/services/ads_manager.h"
@@ -34,14 +35,11 @@ void LevelCompletedDialog::Build(Engine::Object& root) {
     starsRect.Place({0.5f, 0}, starsRect.SizeDelta() * 1.4f, kStarsOffset);
     Engine::Ui::AddText(Engine::Ui::AddNode(layer, "Message", {0.5f, 0.36f}, {760, 100}), "COMPLETED!",
                         UiStyle::kTitleSize, UiStyle::kInk);
-    Engine::Ref<LevelCompletedDialog> self(&dialog);
-    Engine::Object& chest = ChestOffer::Build(layer, {0.5f, 0.6f}, [self] {
-        if (LevelCompletedDialog* d = self.Get()) d->OnChestButtonPressed();
-    });
+    Engine::Object& chest =
+        ChestOffer::Build(layer, {0.5f, 0.6f}, Engine::BindWeak(&dialog, &LevelCompletedDialog::OnChestButtonPressed));
     Engine::Object& next = Engine::Ui::AddNode(layer, "Next", {0.5f, 0.86f}, kButtonSize);
-    UiStyle::AddLabelButton(next, UiStyle::ButtonColour::Green, "Next").AddListener([self] {
-        if (LevelCompletedDialog* d = self.Get()) d->OnNextButtonPressed();
-    });
+    UiStyle::AddLabelButton(next, UiStyle::ButtonColour::Green, "Next")
+        .AddListener(Engine::BindWeak(&dialog, &LevelCompletedDialog::OnNextButtonPressed));
 
     dialog._fadeBackground = &fade;
     dialog._background = &frame;
@@ -58,7 +56,8 @@ LevelCompletedDialog* LevelCompletedDialog::Show(Engine::Canvas& canvas) {
 }
 
 void LevelCompletedDialog::InitializeServices() {
-    _adsManager = TryResolve<IAdsManager>();
+    _adsManager = Ovra::ServiceOrNull<IAdsManager>();
+    // Null when absent: the stars then read 0 (see Refresh).
     _levelManager = TryResolve<ILevelManager>();
 }
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "engine/core/bind_weak.h"
 #include "engine/core/prefabs.h"
 #include "engine/ui/ui_builder.h"
 #include "game/services/ads_manager.h"
-#include "game/services/energy_manager.h"
 #include "game/ui/framework/service_lookup.h"
 #include "game/ui/level/chest_offer.h"
 #include "game/ui/style/ui_style.h"
@@ -27,14 +27,11 @@ void LevelFailedDialog::Build(Engine::Object& root) {
     DialogBackground& frame = DialogBackground::Build(layer, "LEVEL 1");
     Engine::Ui::AddText(Engine::Ui::AddNode(layer, "Message", {0.5f, 0.2f}, {760, 120}), "FAILED",
                         UiStyle::kTitleSize, UiStyle::kInk);
-    Engine::Ref<LevelFailedDialog> self(&dialog);
-    Engine::Object& chest = ChestOffer::Build(layer, {0.5f, 0.5f}, [self] {
-        if (LevelFailedDialog* d = self.Get()) d->OnChestButtonPressed();
-    });
+    Engine::Object& chest =
+        ChestOffer::Build(layer, {0.5f, 0.5f}, Engine::BindWeak(&dialog, &LevelFailedDialog::OnChestButtonPressed));
     Engine::Object& replay = Engine::Ui::AddNode(layer, "Replay", {0.5f, 0.84f}, kButtonSize);
-    UiStyle::AddLabelButton(replay, UiStyle::ButtonColour::Orange, "Replay").AddListener([self] {
-        if (LevelFailedDialog* d = self.Get()) d->OnReplayButtonPressed();
-    });
+    UiStyle::AddLabelButton(replay, UiStyle::ButtonColour::Orange, "Replay")
+        .AddListener(Engine::BindWeak(&dialog, &LevelFailedDialog::OnReplayButtonPressed));
 
     dialog._fadeBackground = &fade;
     dialog._background = &frame;
@@ -50,8 +47,7 @@ LevelFailedDialog* LevelFailedDialog::Show(Engine::Canvas& canvas) {
 }
 
 void LevelFailedDialog::InitializeServices() {
-    _adsManager = TryResolve<IAdsManager>();
-    _energyManager = TryResolve<IEnergyManager>();
+    _adsManager = Ovra::ServiceOrNull<IAdsManager>();
 }
 
 void LevelFailedDialog::OnCreated() { Refresh(); }

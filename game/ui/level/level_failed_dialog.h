@@ -13,7 +13,6 @@
 namespace Ruskel {
 
 struct IAdsManager;
-struct IEnergyManager;
 
 class LevelFailedDialog : public SelfAnimatingDialog {
 public:
@@ -47,7 +46,6 @@ private:
     Engine::Ref<Engine::Object> _chestLayer;
     Engine::Ref<Engine::Canvas> _canvas;
     std::shared_ptr<IAdsManager> _adsManager;
-    std::shared_ptr<IEnergyManager> _energyManager;
     int _level = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/bind_weak.h"
 #include "engine/core/prefabs.h"
 #include "engine/ui/ui_builder.h"
 #include "game/ui/style/ui_style.h"
@@ -37,30 +38,23 @@ void PauseDialog::Build(Engine::Object& root) {
     DialogFadeBackground& fade = DialogFadeBackground::Build(root);
     Engine::Object& layer = Engine::Ui::AddNode(root, "Layer", {0.5f, 0.5f}, kFrameSize);
     DialogBackground& frame = DialogBackground::Build(layer, "LEVEL 1");
-    Engine::Ref<PauseDialog> self(&dialog);
     Engine::Object *soundOn = nullptr, *soundOff = nullptr, *musicOn = nullptr, *musicOff = nullptr;
     AddSwitch(
         layer, "Sound", {0.3f, 0.35f}, "icon_sound_on", "icon_sound_off",
-        [self] {
-            if (PauseDialog* d = self.Get()) d->OnSoundButtonPressed();
-        },
+        Engine::BindWeak(&dialog, &PauseDialog::OnSoundButtonPressed),
         soundOn, soundOff);
     AddSwitch(
         layer, "Music", {0.7f, 0.35f}, "icon_music_on", "icon_music_off",
-        [self] {
-            if (PauseDialog* d = self.Get()) d->OnMusicButtonPressed();
-        },
+        Engine::BindWeak(&dialog, &PauseDialog::OnMusicButtonPressed),
         musicOn, musicOff);
     Engine::Object& home = Engine::Ui::AddNode(layer, "Home", {0.28f, 0.75f}, kButtonSize);
     Engine::Ui::RectOf(home).SetPivot({0.5f, 0.5f});
-    UiStyle::AddLabelButton(home, UiStyle::ButtonColour::Orange, "Home").AddListener([self] {
-        if (PauseDialog* d = self.Get()) d->OnHomeButtonPressed();
-    });
+    UiStyle::AddLabelButton(home, UiStyle::ButtonColour::Orange, "Home")
+        .AddListener(Engine::BindWeak(&dialog, &PauseDialog::OnHomeButtonPressed));
     Engine::Object& resume = Engine::Ui::AddNode(layer, "Resume", {0.72f, 0.75f}, kButtonSize);
     Engine::Ui::RectOf(resume).SetPivot({0.5f, 0.5f});
-    UiStyle::AddLabelButton(resume, UiStyle::ButtonColour::Green, "Resume").AddListener([self] {
-        if (PauseDialog* d = self.Get()) d->OnResumeButtonPressed();
-    });
+    UiStyle::AddLabelButton(resume, UiStyle::ButtonColour::Green, "Resume")
+        .AddListener(Engine::BindWeak(&dialog, &PauseDialog::OnResumeButtonPressed));
 
     dialog._fadeBackground = &fade;
     dialog._background = &frame;
@@ -93,8 +87,8 @@ void PauseDialog::Refresh() {
 }
 
 void PauseDialog::RefreshIcons() {
-    const bool sound = _audioManager ? _audioManager->IsSoundEnabled() : true;
-    const bool music = _audioManager ? _audioManager->IsMusicEnabled() : true;
+    const bool sound = _audioManager->IsSoundEnabled();
+    const bool music = _audioManager->IsMusicEnabled();
     if (Engine::Object* o = _soundOnIcon.Get()) o->SetActive(sound);
     if (Engine::Object* o = _soundOffIcon.Get()) o->SetActive(!sound);
     if (Engine::Object* o = _musicOnIcon.Get()) o->SetActive(music);
@@ -103,18 +97,18 @@ void PauseDialog::RefreshIcons() {
 
 void PauseDialog::OnSoundButtonPressed() {
     if (!IsActive()) return;
-    const bool on = _audioManager ? _audioManager->IsSoundEnabled() : true;
+    const bool on = _audioManager->IsSoundEnabled();
     LogClick(on ? "sound_off" : "sound_on");
-    if (_audioManager) _audioManager->SetSoundEnabled(!on);
+    _audioManager->SetSoundEnabled(!on);
     PlayTap();
     RefreshIcons();
 }
 
 void PauseDialog::OnMusicButtonPressed() {
     if (!IsActive()) return;
-    const bool on = _audioManager ? _audioManager->IsMusicEnabled() : true;
+    const bool on = _audioManager->IsMusicEnabled();
     LogClick(on ? "music_off" : "music_on");
-    if (_audioManager) _audioManager->SetMusicEnabled(!on);
+    _audioManager->SetMusicEnabled(!on);
     PlayTap();
     RefreshIcons();
 }

@@ -3,15 +3,14 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/bind_weak.h"
 #include "engine/core/prefabs.h"
 #include "engine/ui/ui_builder.h"
-#include "framework/scene_loader.h"
 #include "framework/utils.h"
 #include "game/services/ads_manager.h"
 #include "game/services/booster_manager.h"
 #include "game/services/level_manager.h"
 #include "game/services/skin_manager.h"
-#include "game/services/store_manager.h"
 #include "game/ui/framework/rewarded_ad_step.h"
 #include "game/ui/framework/service_lookup.h"
 #include "game/ui/level_scene/scene_change.h"
@@ -50,15 +49,12 @@ void PlayDialog::Build(Engine::Object& root) {
     // The optional reward area: nothing in this game fills it; the level map switches it off.
     Engine::Object& reward = Engine::Ui::AddNode(layer, "RewardLayer", {0.5f, 0.42f}, kShieldBoxSize);
 
-    Engine::Ref<PlayDialog> self(&dialog);
     Engine::Object& shield = Engine::Ui::AddNode(layer, "Shield", {0.5f, 0.66f}, kButtonSize);
-    UiStyle::AddLabelButton(shield, UiStyle::ButtonColour::Blue, "Shield").AddListener([self] {
-        if (PlayDialog* d = self.Get()) d->OnShieldButtonPressed();
-    });
+    UiStyle::AddLabelButton(shield, UiStyle::ButtonColour::Blue, "Shield")
+        .AddListener(Engine::BindWeak(&dialog, &PlayDialog::OnShieldButtonPressed));
     Engine::Object& play = Engine::Ui::AddNode(layer, "Play", {0.5f, 0.84f}, kButtonSize);
-    UiStyle::AddLabelButton(play, UiStyle::ButtonColour::Green, "Play").AddListener([self] {
-        if (PlayDialog* d = self.Get()) d->OnPlayButtonPressed();
-    });
+    UiStyle::AddLabelButton(play, UiStyle::ButtonColour::Green, "Play")
+        .AddListener(Engine::BindWeak(&dialog, &PlayDialog::OnPlayButtonPressed));
 
     dialog._fadeBackground = &fade;
     dialog._background = &frame;
@@ -76,21 +72,18 @@ PlayDialog* PlayDialog::Show(Engine::Canvas& canvas) {
 }
 
 void PlayDialog::InitializeServices() {
-    _sceneLoader = TryResolve<Ovra::ISceneLoader>();
-    _adsManager = TryResolve<IAdsManager>();
-    _boosterManager = TryResolve<IBoosterManager>();
+    _adsManager = Ovra::ServiceOrNull<IAdsManager>();
+    _boosterManager = Ovra::ServiceOrNull<IBoosterManager>();
+    // Null when absent: a level's stars then read 0 (see Refresh).
     _levelManager = TryResolve<ILevelManager>();
-    _skinManager = TryResolve<ISkinManager>();
-    _storeManager = TryResolve<IStoreManager>();
+    _skinManager = Ovra::ServiceOrNull<ISkinManager>();
 }
 
 void PlayDialog::OnCreated() {
     double shieldTime = 0;
-    if (_boosterManager)
-        if (auto info = _boosterManager->GetInfo(Booster::ShieldTime)) shieldTime += info->Value();
-    if (_skinManager)
-        if (auto skin = _skinManager->GetInfo(_skinManager->CurrentSkin()))
-            shieldTime += skin->GetBoosterValue(Booster::ShieldTime);
+    if (auto info = _boosterManager->GetInfo(Booster::ShieldTime)) shieldTime += info->Value();
+    if (auto skin = _skinManager->GetInfo(_skinManager->CurrentSkin()))
+        shieldTime += skin->GetBoosterValue(Booster::ShieldTime);
     if (Engine::UiText* t = _shieldText.Get())
         t->SetText("Protect you for " + std::to_string(static_cast<int>(std::trunc(shieldTime))) + "s");
     Refresh();

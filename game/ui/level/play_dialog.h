@@ -21,17 +21,12 @@
 #include "game/ui/framework/self_animating_dialog.h"
 #include "game/ui/widgets/star_layer.h"
 
-namespace Ovra {
-struct ISceneLoader;
-}
-
 namespace Ruskel {
 
 struct IAdsManager;
 struct IBoosterManager;
 struct ILevelManager;
 struct ISkinManager;
-struct IStoreManager;
 
 class PlayDialog : public SelfAnimatingDialog {
 public:
@@ -67,12 +62,10 @@ private:
     Engine::Ref<Engine::Object> _rewardLayer;
     Engine::Ref<Engine::UiText> _shieldText;
     Engine::Ref<Engine::Canvas> _canvas;
-    std::shared_ptr<Ovra::ISceneLoader> _sceneLoader;
     std::shared_ptr<IAdsManager> _adsManager;
     std::shared_ptr<IBoosterManager> _boosterManager;
     std::shared_ptr<ILevelManager> _levelManager;
     std::shared_ptr<ISkinManager> _skinManager;
-    std::shared_ptr<IStoreManager> _storeManager;
     int _level = 0;
 };
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/bind_weak.h"
 #include "engine/core/prefabs.h"
 #include "engine/ui/ui_builder.h"
 #include "framework/utils.h"
 #include "game/services/ads_manager.h"
-#include "game/services/game_manager.h"
 #include "game/services/store_item_id.h"
 #include "game/services/store_manager.h"
 #include "game/ui/framework/rewarded_ad_step.h"
@@ -34,22 +34,17 @@ void ReviveDialog::Build(Engine::Object& root) {
     Engine::Ui::AddImage(counterNode, UiStyle::ButtonSprite(UiStyle::ButtonColour::Orange)).SetBorder({40, 40, 40, 40});
     auto& counter = Engine::Ui::AddText(Engine::Ui::AddNode(counterNode, "Text"), "7s", 150, UiStyle::kLight);
 
-    Engine::Ref<ReviveDialog> self(&dialog);
     Engine::Object& pay = Engine::Ui::AddNode(layer, "Pay", {0.28f, 0.78f}, kButtonSize);
     Engine::Ui::RectOf(pay).SetPivot({0.5f, 0.5f});
     Engine::Ui::AddImage(pay, UiStyle::ButtonSprite(UiStyle::ButtonColour::Green)).SetBorder({40, 40, 40, 40});
-    Engine::Ui::AddButton(pay, [self] {
-        if (ReviveDialog* d = self.Get()) d->OnPayButtonPressed();
-    });
+    Engine::Ui::AddButton(pay, Engine::BindWeak(&dialog, &ReviveDialog::OnPayButtonPressed));
     Engine::Ui::AddImage(Engine::Ui::AddNode(pay, "Icon", {0.25f, 0.5f}, {90, 90}), UiStyle::IconSprite("icon_coin"));
     auto& cost = Engine::Ui::AddText(Engine::Ui::AddStretched(pay, "Cost", 140, 10, 20, 10), "0",
                                      UiStyle::kButtonTextSize, UiStyle::kLight);
     Engine::Object& free = Engine::Ui::AddNode(layer, "Free", {0.72f, 0.78f}, kButtonSize);
     Engine::Ui::RectOf(free).SetPivot({0.5f, 0.5f});
     Engine::Ui::AddImage(free, UiStyle::ButtonSprite(UiStyle::ButtonColour::Blue)).SetBorder({40, 40, 40, 40});
-    Engine::Ui::AddButton(free, [self] {
-        if (ReviveDialog* d = self.Get()) d->OnFreeButtonPressed();
-    });
+    Engine::Ui::AddButton(free, Engine::BindWeak(&dialog, &ReviveDialog::OnFreeButtonPressed));
     Engine::Ui::AddImage(Engine::Ui::AddNode(free, "Icon", {0.25f, 0.5f}, {90, 90}), UiStyle::IconSprite("icon_ads"));
     Engine::Ui::AddText(Engine::Ui::AddStretched(free, "Label", 140, 10, 20, 10), "Free", UiStyle::kButtonTextSize,
                         UiStyle::kLight);
@@ -69,8 +64,7 @@ ReviveDialog* ReviveDialog::Show(Engine::Canvas& canvas) {
 }
 
 void ReviveDialog::InitializeServices() {
-    _adsManager = TryResolve<IAdsManager>();
-    _gameManager = TryResolve<IGameManager>();
+    _adsManager = Ovra::ServiceOrNull<IAdsManager>();
     _storeManager = TryResolve<IStoreManager>();
 }
 
@@ -140,6 +134,7 @@ void ReviveDialog::OnPayButtonPressed() {
     if (!IsActive()) return;
     PlayTap();
     LogClick("pay");
+    // Without a store there is nothing to pay with, whatever the price: the shop is offered instead.
     if (_storeManager && _storeManager->GetBalance(StoreItemId::Coin) >= _cost) {
         _storeManager->AddBalance(StoreItemId::Coin, -_cost);
         Hide(Result::Continue);
@@ -153,10 +148,7 @@ void ReviveDialog::OnPayButtonPressed() {
     }
     _paused = true;
     shop->SetTab(ShopTab::Coin);
-    Engine::Ref<ReviveDialog> self(this);
-    shop->DidHideCallback = [self] {
-        if (ReviveDialog* d = self.Get()) d->RestartCountdown();
-    };
+    shop->DidHideCallback = Engine::BindWeak(this, &ReviveDialog::RestartCountdown);
 }
 
 void ReviveDialog::OnCloseRequested() {

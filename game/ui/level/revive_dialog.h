@@ -21,7 +21,6 @@
 namespace Ruskel {
 
 struct IAdsManager;
-struct IGameManager;
 struct IStoreManager;
 
 class ReviveDialog : public SelfAnimatingDialog {
@@ -62,7 +61,6 @@ private:
     Engine::Ref<Engine::UiText> _costText;
     Engine::Ref<Engine::Canvas> _canvas;
     std::shared_ptr<IAdsManager> _adsManager;
-    std::shared_ptr<IGameManager> _gameManager;
     std::shared_ptr<IStoreManager> _storeManager;
     bool _paused = false;
     int _cost = 0;

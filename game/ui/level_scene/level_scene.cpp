@@ -8,9 +8,11 @@
 #include <string>
 
 #include "engine/camera/camera_rig.h"
+#include "engine/core/bind_weak.h"
 #include "engine/core/object.h"
 #include "engine/core/prefabs.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene_manager.h"
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
@@ -18,18 +20,12 @@
 #include "framework/analytics/analytics_manager.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/remote_config_manager.h"
-#include "framework/scene_loader.h"
 #include "framework/sdk/log_manager.h"
 #include "framework/utils.h"
 #include "game/services/ads_manager.h"
 #include "game/common/audio_ids.h"
-#include "game/services/chest_manager.h"
 #include "game/services/click_event.h"
-#include "game/services/energy_manager.h"
-#include "game/services/game_manager.h"
 #include "game/services/level_manager.h"
-#include "game/services/logger_manager.h"
-#include "game/services/notification_manager.h"
 #include "game/services/store_item_id.h"
 #include "game/services/store_manager.h"
 #include "game/services/tutorial_manager.h"
@@ -113,18 +109,15 @@ void LevelScene::BuildScene() {
 
     Engine::Object& canvasObject = Engine::Ui::CreateCanvas("Canvas");
     scene._canvas = canvasObject.GetComponent<Engine::Canvas>();
-    Engine::Ref<LevelScene> self(&scene);
 
     Engine::Object& top = Engine::Ui::AddNode(canvasObject, "Top", {0.5f, 0}, {1080, 260});
     Engine::Ui::RectOf(top).SetPivot({0.5f, 0});
     Engine::Object& pause = Engine::Ui::AddNode(top, "Pause", {0, 0.5f}, kTopButtonSize, {kTopMargin + 85, 0});
-    UiStyle::AddIconButton(pause, UiStyle::ButtonColour::Orange, "icon_pause").AddListener([self] {
-        if (LevelScene* s = self.Get()) s->OnPauseButtonPressed();
-    });
+    UiStyle::AddIconButton(pause, UiStyle::ButtonColour::Orange, "icon_pause")
+        .AddListener(Engine::BindWeak(&scene, &LevelScene::OnPauseButtonPressed));
     Engine::Object& shield = Engine::Ui::AddNode(top, "Shield", {1, 0.5f}, kTopButtonSize, {-kTopMargin - 85, 0});
-    UiStyle::AddIconButton(shield, UiStyle::ButtonColour::Blue, "icon_shield").AddListener([self] {
-        if (LevelScene* s = self.Get()) s->OnShieldButtonPressed();
-    });
+    UiStyle::AddIconButton(shield, UiStyle::ButtonColour::Blue, "icon_shield")
+        .AddListener(Engine::BindWeak(&scene, &LevelScene::OnShieldButtonPressed));
     if (!Engine::Prefabs::Has(GoldBar::kTemplatePath)) GoldBar::RegisterTemplate();
     if (GoldBar* gold = Engine::Ui::Instantiate<GoldBar>(GoldBar::kTemplatePath, &top)) {
         Engine::RectTransform& r = Engine::Ui::RectOf(gold->GetObject());
@@ -156,32 +149,27 @@ LevelScene::~LevelScene() = default;
 void LevelScene::Initialize() {
     if (_initialized) return;
     _initialized = true;
-    _analyticsManager = TryResolve<Ovra::IAnalyticsManager>();
-    _audioManager = TryResolve<Ovra::IAudioManager>();
-    _logManager = TryResolve<Ovra::ILogManager>();
+    _analyticsManager = Ovra::ServiceOrNull<Ovra::IAnalyticsManager>();
+    _audioManager = Ovra::ServiceOrNull<Ovra::IAudioManager>();
+    _logManager = Ovra::ServiceOrNull<Ovra::ILogManager>();
+    _adsManager = Ovra::ServiceOrNull<IAdsManager>();
+    _storeManager = Ovra::ServiceOrNull<IStoreManager>();
+    _tutorialManager = Ovra::ServiceOrNull<ITutorialManager>();
+    // Null when absent: without a configuration the default interstitial level stands unlogged (Awake),
+    // and without a level service nothing says where the levels end (OnLevelCompletedResult).
     _remoteConfigManager = TryResolve<Ovra::IRemoteConfigManager>();
-    _sceneLoader = TryResolve<Ovra::ISceneLoader>();
-    _adsManager = TryResolve<IAdsManager>();
-    _chestManager = TryResolve<IChestManager>();
-    _energyManager = TryResolve<IEnergyManager>();
-    _gameManager = TryResolve<IGameManager>();
     _levelManager = TryResolve<ILevelManager>();
-    _loggerManager = TryResolve<ILoggerManager>();
-    _notificationManager = TryResolve<INotificationManager>();
-    _storeManager = TryResolve<IStoreManager>();
-    _tutorialManager = TryResolve<ITutorialManager>();
     _handle = Ovra::ObserverHandle{};
 }
 
 void LevelScene::Awake() {
     Initialize();
-    if (_analyticsManager) {
-        _analyticsManager->PushScreen("level_scene");
-        _screenPushed = true;
-    }
-    if (_audioManager) _audioManager->PlayMusic(Audio::GameMusic);
+    _analyticsManager->PushScreen("level_scene");
+    _screenPushed = true;
+    _audioManager->PlayMusic(Audio::GameMusic);
 
     _interstitialLevel = kDefaultInterstitialLevel;
+    // Without a configuration service the default stands silently; a service without the key is warned of.
     if (_remoteConfigManager) {
         try {
             _interstitialLevel = ClampToInt(_remoteConfigManager->GetLong("interstitial_level"));
@@ -195,21 +183,11 @@ void LevelScene::Awake() {
         _handle.Bind(view->ObserverManager())
             .AddObserver({.CoinCollected =
                               [self] {
-                                  if (LevelScene* s = self.Get(); s && s->_storeManager)
-                                      s->_storeManager->AddBalance(StoreItemId::Coin, 1);
+                                  if (LevelScene* s = self.Get()) s->_storeManager->AddBalance(StoreItemId::Coin, 1);
                               },
-                          .LevelCompleting =
-                              [self] {
-                                  if (LevelScene* s = self.Get()) s->Blink();
-                              },
-                          .LevelCompleted =
-                              [self] {
-                                  if (LevelScene* s = self.Get()) s->CompleteLevel();
-                              },
-                          .LevelFailing =
-                              [self] {
-                                  if (LevelScene* s = self.Get()) s->Blink();
-                              },
+                          .LevelCompleting = Engine::BindWeak(this, &LevelScene::Blink),
+                          .LevelCompleted = Engine::BindWeak(this, &LevelScene::CompleteLevel),
+                          .LevelFailing = Engine::BindWeak(this, &LevelScene::Blink),
                           .LevelFailed =
                               [self] {
                                   LevelScene* s = self.Get();
@@ -220,17 +198,12 @@ void LevelScene::Awake() {
                                       s->TryToRevive();
                               }});
     }
-    if (_adsManager) {
-        _handle.Bind<AdObserver>(*_adsManager)
-            .AddObserver({.BannerAdLoaded =
-                              [self] {
-                                  if (LevelScene* s = self.Get()) s->RefreshBottomLayer();
-                              },
-                          .BannerVisibilityChanged =
-                              [self](bool) {
-                                  if (LevelScene* s = self.Get()) s->RefreshBottomLayer();
-                              }});
-    }
+    _handle.Bind<AdObserver>(*_adsManager)
+        .AddObserver({.BannerAdLoaded = Engine::BindWeak(this, &LevelScene::RefreshBottomLayer),
+                      .BannerVisibilityChanged =
+                          [self](bool) {
+                              if (LevelScene* s = self.Get()) s->RefreshBottomLayer();
+                          }});
     if (_world) _world->Physics().SetGravity({0, 0});
     RefreshBottomLayer();
 }
@@ -238,14 +211,14 @@ void LevelScene::Awake() {
 void LevelScene::Update(float dt) { _elapsed += dt; }
 
 void LevelScene::OnDestroy() {
-    if (_analyticsManager) _analyticsManager->PopAllScreens();
+    _analyticsManager->PopAllScreens();
     _screenPushed = false;
     _blinkTween.Kill(false);
     _handle.Clear();
 }
 
 void LevelScene::Log(const std::string& member) {
-    if (_logManager) _logManager->Log("level = " + std::to_string(_level), member, __FILE__, __LINE__);
+    _logManager->Log("level = " + std::to_string(_level), member, __FILE__, __LINE__);
 }
 
 float LevelScene::BottomHeight() const {
@@ -257,7 +230,7 @@ void LevelScene::RefreshBottomLayer() {
     Engine::RectTransform* bottom = _bottomLayer.Get();
     if (bottom == nullptr) return;
     float height = 0;
-    if (_adsManager && _adsManager->IsBannerAdLoaded() && _adsManager->IsBannerAdVisible())
+    if (_adsManager->IsBannerAdLoaded() && _adsManager->IsBannerAdVisible())
         height = _adsManager->BannerAdSize().second;
     bottom->SetSizeDelta({bottom->SizeDelta().x, height});
 }
@@ -265,11 +238,9 @@ void LevelScene::RefreshBottomLayer() {
 void LevelScene::LoadLevel(int level) {
     _level = level;
     Log(__func__);
-    if (_analyticsManager) {
-        _analyticsManager->LogEvent(LevelEvent("start", _level));
-        _analyticsManager->LogEvent("conversion_level_start_" + std::to_string(_level));
-    }
-    if (_audioManager) _audioManager->PlaySound(Audio::Appear);
+    _analyticsManager->LogEvent(LevelEvent("start", _level));
+    _analyticsManager->LogEvent("conversion_level_start_" + std::to_string(_level));
+    _audioManager->PlaySound(Audio::Appear);
     if (LevelView* view = _levelView.Get()) {
         view->LoadLevel(level);
         FrameCamera(_camera.Get(), *view);
@@ -279,7 +250,6 @@ void LevelScene::LoadLevel(int level) {
 }
 
 void LevelScene::ShowTutorial() {
-    if (!_tutorialManager) return;
     std::vector<std::string> steps = _tutorialManager->GetInGameTutorial(_level);
     Engine::Canvas* canvas = _canvas.Get();
     if (steps.empty() || canvas == nullptr) return;
@@ -338,10 +308,8 @@ void LevelScene::Blink() {
 void LevelScene::CompleteLevel() {
     Log(__func__);
     const int stars = _levelView.Get() != nullptr ? _levelView.Get()->CollectedStars() : 0;
-    if (_analyticsManager) {
-        _analyticsManager->LogEvent(LevelEndedEvent("completed", _level, static_cast<int>(_elapsed * 1000)));
-        _analyticsManager->LogEvent("conversion_level_completed_" + std::to_string(_level));
-    }
+    _analyticsManager->LogEvent(LevelEndedEvent("completed", _level, static_cast<int>(_elapsed * 1000)));
+    _analyticsManager->LogEvent("conversion_level_completed_" + std::to_string(_level));
     if (_levelManager) _levelManager->CompleteLevel(_level, stars);
     Engine::Canvas* canvas = _canvas.Get();
     if (canvas == nullptr) return;
@@ -349,16 +317,14 @@ void LevelScene::CompleteLevel() {
     if (dialog == nullptr) return;
     dialog->SetLevel(_level);
     dialog->SetStars(stars);
-    Engine::Ref<LevelScene> self(this);
-    dialog->DidHideCallback = [self](LevelCompletedDialog::Result result) {
-        if (LevelScene* s = self.Get()) s->OnLevelCompletedResult(result);
-    };
+    dialog->DidHideCallback = Engine::BindWeak(this, &LevelScene::OnLevelCompletedResult);
 }
 
 void LevelScene::OnLevelCompletedResult(LevelCompletedDialog::Result result) {
     switch (result) {
         case LevelCompletedDialog::Result::NextLevel:
-            // After the last level there is no next one: back to the menu.
+            // After the last level there is no next one: back to the menu. Without a level service
+            // nothing says where the levels end, and the next one is opened.
             if (_levelManager && _level + 1 >= _levelManager->MaxLevel())
                 OpenMenu();
             else
@@ -373,7 +339,7 @@ void LevelScene::OnLevelCompletedResult(LevelCompletedDialog::Result result) {
 
 void LevelScene::TryToRevive() {
     Log(__func__);
-    if (_analyticsManager) _analyticsManager->LogEvent(LevelEvent("try_to_revive", _level));
+    _analyticsManager->LogEvent(LevelEvent("try_to_revive", _level));
     _revived = true;
     Engine::Canvas* canvas = _canvas.Get();
     ReviveDialog* dialog = canvas != nullptr ? ReviveDialog::Show(*canvas) : nullptr;
@@ -383,10 +349,7 @@ void LevelScene::TryToRevive() {
     }
     dialog->SetCost(kReviveCost);
     dialog->SetTimeLimit(kReviveTimeLimit);
-    Engine::Ref<LevelScene> self(this);
-    dialog->DidHideCallback = [self](ReviveDialog::Result result) {
-        if (LevelScene* s = self.Get()) s->OnReviveResult(result);
-    };
+    dialog->DidHideCallback = Engine::BindWeak(this, &LevelScene::OnReviveResult);
 }
 
 void LevelScene::OnReviveResult(ReviveDialog::Result result) {
@@ -403,28 +366,21 @@ void LevelScene::OnReviveResult(ReviveDialog::Result result) {
 
 void LevelScene::Revive() {
     Log(__func__);
-    if (_analyticsManager) {
-        _analyticsManager->LogEvent(LevelEvent("revive", _level));
-        _analyticsManager->LogEvent("conversion_level_revive_" + std::to_string(_level));
-    }
+    _analyticsManager->LogEvent(LevelEvent("revive", _level));
+    _analyticsManager->LogEvent("conversion_level_revive_" + std::to_string(_level));
     if (LevelView* view = _levelView.Get()) view->Revive();
 }
 
 void LevelScene::FailLevel() {
     Log(__func__);
-    if (_analyticsManager) {
-        _analyticsManager->LogEvent(LevelEndedEvent("failed", _level, static_cast<int>(_elapsed * 1000)));
-        _analyticsManager->LogEvent("conversion_level_failed_" + std::to_string(_level));
-    }
-    if (_audioManager) _audioManager->PlaySound(Audio::Lose);
+    _analyticsManager->LogEvent(LevelEndedEvent("failed", _level, static_cast<int>(_elapsed * 1000)));
+    _analyticsManager->LogEvent("conversion_level_failed_" + std::to_string(_level));
+    _audioManager->PlaySound(Audio::Lose);
     Engine::Canvas* canvas = _canvas.Get();
     LevelFailedDialog* dialog = canvas != nullptr ? LevelFailedDialog::Show(*canvas) : nullptr;
     if (dialog == nullptr) return;
     dialog->SetLevel(_level);
-    Engine::Ref<LevelScene> self(this);
-    dialog->DidHideCallback = [self](LevelFailedDialog::Result result) {
-        if (LevelScene* s = self.Get()) s->OnLevelFailedResult(result);
-    };
+    dialog->DidHideCallback = Engine::BindWeak(this, &LevelScene::OnLevelFailedResult);
 }
 
 void LevelScene::OnLevelFailedResult(LevelFailedDialog::Result result) {
@@ -441,8 +397,8 @@ void LevelScene::OnLevelFailedResult(LevelFailedDialog::Result result) {
 
 void LevelScene::OnPauseButtonPressed() {
     Log(__func__);
-    if (_audioManager) _audioManager->PlaySound(Audio::Tap);
-    if (_analyticsManager) _analyticsManager->LogEvent(ClickEvent("pause"));
+    _audioManager->PlaySound(Audio::Tap);
+    _analyticsManager->LogEvent(ClickEvent("pause"));
     if (LevelView* view = _levelView.Get()) view->SetPaused(true);
     Engine::Canvas* canvas = _canvas.Get();
     PauseDialog* dialog = canvas != nullptr ? PauseDialog::Show(*canvas) : nullptr;
@@ -451,10 +407,7 @@ void LevelScene::OnPauseButtonPressed() {
         return;
     }
     dialog->SetLevel(_level);
-    Engine::Ref<LevelScene> self(this);
-    dialog->DidHideCallback = [self](PauseDialog::Result result) {
-        if (LevelScene* s = self.Get()) s->OnPauseResult(result);
-    };
+    dialog->DidHideCallback = Engine::BindWeak(this, &LevelScene::OnPauseResult);
 }
 
 void LevelScene::OnPauseResult(PauseDialog::Result result) {
@@ -471,11 +424,9 @@ void LevelScene::OnPauseResult(PauseDialog::Result result) {
 
 void LevelScene::OnShieldButtonPressed() {
     Log(__func__);
-    if (_audioManager) _audioManager->PlaySound(Audio::Tap);
-    if (_analyticsManager) {
-        _analyticsManager->LogEvent(ClickEvent("shield"));
-        _analyticsManager->LogEvent(LevelEvent("use_shield", _level));
-    }
+    _audioManager->PlaySound(Audio::Tap);
+    _analyticsManager->LogEvent(ClickEvent("shield"));
+    _analyticsManager->LogEvent(LevelEvent("use_shield", _level));
     Engine::Canvas* canvas = _canvas.Get();
     if (canvas == nullptr) return;
     if (LevelView* view = _levelView.Get()) view->SetPaused(true);

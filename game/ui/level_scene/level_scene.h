@@ -44,7 +44,6 @@ struct IAnalyticsManager;
 struct IAudioManager;
 struct ILogManager;
 struct IRemoteConfigManager;
-struct ISceneLoader;
 }  // namespace Ovra
 
 namespace Ruskel {
@@ -52,12 +51,7 @@ namespace Ruskel {
 class LevelView;
 class LevelSceneWorld;
 struct IAdsManager;
-struct IChestManager;
-struct IEnergyManager;
-struct IGameManager;
 struct ILevelManager;
-struct ILoggerManager;
-struct INotificationManager;
 struct IStoreManager;
 struct ITutorialManager;
 
@@ -136,14 +130,8 @@ private:
     std::shared_ptr<Ovra::IAudioManager> _audioManager;
     std::shared_ptr<Ovra::ILogManager> _logManager;
     std::shared_ptr<Ovra::IRemoteConfigManager> _remoteConfigManager;
-    std::shared_ptr<Ovra::ISceneLoader> _sceneLoader;
     std::shared_ptr<IAdsManager> _adsManager;
-    std::shared_ptr<IChestManager> _chestManager;
-    std::shared_ptr<IEnergyManager> _energyManager;
-    std::shared_ptr<IGameManager> _gameManager;
     std::shared_ptr<ILevelManager> _levelManager;
-    std::shared_ptr<ILoggerManager> _loggerManager;
-    std::shared_ptr<INotificationManager> _notificationManager;
     std::shared_ptr<IStoreManager> _storeManager;
     std::shared_ptr<ITutorialManager> _tutorialManager;
     Ovra::ObserverHandle _handle;

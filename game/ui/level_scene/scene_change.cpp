@@ -28,8 +28,7 @@ std::string Describe(const std::exception_ptr& fault) {
 }
 
 Engine::Task<> ShowInterstitial() {
-    std::shared_ptr<IAdsManager> ads = TryResolve<IAdsManager>();
-    if (!ads) co_return;
+    std::shared_ptr<IAdsManager> ads = Ovra::ServiceOrNull<IAdsManager>();
     std::exception_ptr fault;
     try {
         co_await ads->ShowInterstitialAd();
@@ -47,6 +46,7 @@ IMenuSceneEntry* FindMenuEntry() {
 
 // Loads the menu and tells it the level; false (logged) when it cannot be loaded.
 Engine::Task<bool> LoadMenu(int currentLevel) {
+    // Without a scene loader there is no menu to go to: the scene change is refused, logged.
     std::shared_ptr<Ovra::ISceneLoader> loader = TryResolve<Ovra::ISceneLoader>();
     if (!loader) {
         Engine::Log::Error("The menu cannot be opened: no scene loader");

@@ -33,18 +33,18 @@ FeedbackDialog* FeedbackDialog::Create() {
 }
 
 void FeedbackDialog::Awake() {
-    analyticsManager_ = TryResolve<Ovra::IAnalyticsManager>();
-    audioManager_ = TryResolve<Ovra::IAudioManager>();
-    if (analyticsManager_) analyticsManager_->PushScreen("feedback_dialog");
+    analyticsManager_ = Ovra::ServiceOrNull<Ovra::IAnalyticsManager>();
+    audioManager_ = Ovra::ServiceOrNull<Ovra::IAudioManager>();
+    analyticsManager_->PushScreen("feedback_dialog");
 }
 
 void FeedbackDialog::OnDestroy() {
-    if (analyticsManager_) analyticsManager_->PopScreen();
+    analyticsManager_->PopScreen();
     Dialog::OnDestroy();
 }
 
 void FeedbackDialog::OnSubmitPressed() {
-    if (audioManager_) audioManager_->PlaySound(Audio::Tap);
+    audioManager_->PlaySound(Audio::Tap);
     const std::string text = feedback != nullptr ? feedback->Text() : std::string();
     if (IsBlank(text)) return;
     FeedbackSender::Send(text);

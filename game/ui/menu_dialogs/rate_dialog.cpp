@@ -27,8 +27,8 @@ RateDialog* RateDialog::Create() {
 
 void RateDialog::Initialize() {
     if (audioManager_ || analyticsManager_) return;
-    audioManager_ = TryResolve<Ovra::IAudioManager>();
-    analyticsManager_ = TryResolve<Ovra::IAnalyticsManager>();
+    audioManager_ = Ovra::ServiceOrNull<Ovra::IAudioManager>();
+    analyticsManager_ = Ovra::ServiceOrNull<Ovra::IAnalyticsManager>();
 }
 
 void RateDialog::Awake() {
@@ -37,12 +37,12 @@ void RateDialog::Awake() {
 }
 
 void RateDialog::Start() {
-    if (analyticsManager_) analyticsManager_->PushScreen("rate_dialog");
+    analyticsManager_->PushScreen("rate_dialog");
     screenPushed_ = true;
 }
 
 void RateDialog::OnDestroy() {
-    if (screenPushed_ && analyticsManager_) analyticsManager_->PopScreen();
+    if (screenPushed_) analyticsManager_->PopScreen();
     Dialog::OnDestroy();
 }
 
@@ -53,19 +53,19 @@ void RateDialog::UpdateStars() {
 }
 
 void RateDialog::OnRateStarPressed(Engine::UiImage* sender) {
-    if (audioManager_) audioManager_->PlaySound(Audio::Tap);
+    audioManager_->PlaySound(Audio::Tap);
     const auto found = std::find(rateStars.begin(), rateStars.end(), sender);
     rate_ = found == rateStars.end() ? -1 : static_cast<int>(found - rateStars.begin());
     UpdateStars();
 }
 
 void RateDialog::OnLaterPressed() {
-    if (audioManager_) audioManager_->PlaySound(Audio::Tap);
+    audioManager_->PlaySound(Audio::Tap);
     Hide();
 }
 
 void RateDialog::OnRatePressed() {
-    if (audioManager_) audioManager_->PlaySound(Audio::Tap);
+    audioManager_->PlaySound(Audio::Tap);
     if (rate_ < 0) return;
     Hide();
     if (rate_ > 3) {

@@ -14,6 +14,7 @@
 #include "game/common/audio_ids.h"
 #include "game/ui/framework/dialog_background.h"
 #include "game/ui/framework/dialog_fade_background.h"
+#include "game/ui/framework/service_lookup.h"
 #include "game/ui/style/ui_style.h"
 
 namespace Ruskel {
@@ -24,6 +25,8 @@ SettingsDialog* SettingsDialog::Show(Engine::Canvas& canvas) {
     if (dialog != nullptr) dialog->canvas_ = Engine::Ref<Engine::Canvas>(&canvas);
     return dialog;
 }
+
+void SettingsDialog::InitializeServices() { audioRegistered_ = TryResolve<Ovra::IAudioManager>() != nullptr; }
 
 void SettingsDialog::OnCreated() {
     if (_background) _background->SetTitleText("SETTINGS");
@@ -51,7 +54,8 @@ void SettingsDialog::OnOutsideRequested() {
 }
 
 void SettingsDialog::OnSoundButtonPressed() {
-    if (!IsActive() || !_audioManager) return;
+    // Without an audio service a switch has nothing to turn: the press is not even logged.
+    if (!IsActive() || !audioRegistered_) return;
     const bool on = _audioManager->IsSoundEnabled();
     LogClick(on ? "sound_off" : "sound_on");
     _audioManager->SetSoundEnabled(!on);
@@ -60,7 +64,7 @@ void SettingsDialog::OnSoundButtonPressed() {
 }
 
 void SettingsDialog::OnMusicButtonPressed() {
-    if (!IsActive() || !_audioManager) return;
+    if (!IsActive() || !audioRegistered_) return;
     const bool on = _audioManager->IsMusicEnabled();
     LogClick(on ? "music_off" : "music_on");
     _audioManager->SetMusicEnabled(!on);
@@ -69,8 +73,8 @@ void SettingsDialog::OnMusicButtonPressed() {
 }
 
 void SettingsDialog::UpdateIcons() {
-    const bool sound = _audioManager ? _audioManager->IsSoundEnabled() : true;
-    const bool music = _audioManager ? _audioManager->IsMusicEnabled() : true;
+    const bool sound = _audioManager->IsSoundEnabled();
+    const bool music = _audioManager->IsMusicEnabled();
     if (soundOnIcon != nullptr) soundOnIcon->SetActive(sound);
     if (soundOffIcon != nullptr) soundOffIcon->SetActive(!sound);
     if (musicOnIcon != nullptr) musicOnIcon->SetActive(music);

@@ -35,6 +35,7 @@ public:
 
 protected:
     std::string ScreenName() const override { return "settings_dialog"; }
+    void InitializeServices() override;
     void OnCreated() override;
     void OnCloseRequested() override;
     void OnOutsideRequested() override;
@@ -43,6 +44,7 @@ protected:
 private:
     void UpdateIcons();
     Engine::Ref<Engine::Canvas> canvas_;
+    bool audioRegistered_ = false;
 };
 
 }  // namespace Ruskel

@@ -4,6 +4,7 @@
 #include <random>
 #include <string>
 
+#include "engine/core/bind_weak.h"
 #include "engine/core/prefabs.h"
 #include "engine/ui/ui_builder.h"
 #include "framework/sdk/log_manager.h"
@@ -57,10 +58,8 @@ void LuckyWheelDialog::Build(Engine::Object& root) {
 
     Engine::Object& finish = Engine::Ui::AddNode(layer, "FinishLayer", {0.5f, 0.93f}, {900, 200});
     Engine::Object& ok = Engine::Ui::AddNode(finish, "Ok", {0.5f, 0.5f}, {400, 160});
-    Engine::Ref<LuckyWheelDialog> self(&dialog);
-    UiStyle::AddLabelButton(ok, UiStyle::ButtonColour::Green, "OK").AddListener([self] {
-        if (LuckyWheelDialog* d = self.Get()) d->OnOkButtonPressed();
-    });
+    UiStyle::AddLabelButton(ok, UiStyle::ButtonColour::Green, "OK")
+        .AddListener(Engine::BindWeak(&dialog, &LuckyWheelDialog::OnOkButtonPressed));
 
     dialog._fadeBackground = &fade;
     dialog._dialogLayer = layer.GetComponent<Engine::RectTransform>();
@@ -85,8 +84,8 @@ int LuckyWheelDialog::SelectIndex(int r) {
 }
 
 void LuckyWheelDialog::InitializeServices() {
-    _logManager = TryResolve<Ovra::ILogManager>();
-    _storeManager = TryResolve<IStoreManager>();
+    _logManager = Ovra::ServiceOrNull<Ovra::ILogManager>();
+    _storeManager = Ovra::ServiceOrNull<IStoreManager>();
 }
 
 void LuckyWheelDialog::OnCreated() {
@@ -119,27 +118,23 @@ void LuckyWheelDialog::Spin() {
     _index = index;
     _reward = _rewards[static_cast<std::size_t>(index)];
     _angle = index * static_cast<int>(kSegmentDegrees) + random(kAngleLow, kAngleHigh);
-    if (_logManager)
-        _logManager->Log("index = " + std::to_string(index) + " reward = " + std::to_string(_reward) +
-                             " angle = " + std::to_string(_angle),
-                         __func__, __FILE__, __LINE__);
+    _logManager->Log("index = " + std::to_string(index) + " reward = " + std::to_string(_reward) +
+                         " angle = " + std::to_string(_angle),
+                     __func__, __FILE__, __LINE__);
     Engine::RectTransform* panel = _panel.Get();
     if (panel == nullptr) {
         Credit();
         return;
     }
-    Engine::Ref<LuckyWheelDialog> self(this);
     _turn = Engine::Tween::AddRotationZ(panel->GetTransform(), kFullTurns - static_cast<float>(_angle), kSpinSeconds)
-                .OnComplete([self] {
-                    if (LuckyWheelDialog* d = self.Get()) d->Credit();
-                })
+                .OnComplete(Engine::BindWeak(this, &LuckyWheelDialog::Credit))
                 .SetTarget(*this);
 }
 
 void LuckyWheelDialog::Credit() {
     if (_credited || !_index) return;
     _credited = true;
-    if (_storeManager) _storeManager->AddBalance(StoreItemId::Coin, _reward);
+    _storeManager->AddBalance(StoreItemId::Coin, _reward);
     if (Engine::Object* finish = _finishLayer.Get()) finish->SetActive(true);
 }
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/core/bind_weak.h"
 #include "engine/core/prefabs.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite.h"
@@ -54,10 +55,8 @@ void OpenChestDialog::Build(Engine::Object& root) {
     dialog._rewardLayer = &RewardLayer::Build(Engine::Ui::AddNode(container, "RewardLayer"), "coin", 0);
     container.SetActive(false);
     Engine::Object& ok = Engine::Ui::AddNode(frameNode, "Ok", {0.5f, 0.85f}, {400, 160});
-    Engine::Ref<OpenChestDialog> self(&dialog);
-    UiStyle::AddLabelButton(ok, UiStyle::ButtonColour::Green, "OK").AddListener([self] {
-        if (OpenChestDialog* d = self.Get()) d->OnOkPressed();
-    });
+    UiStyle::AddLabelButton(ok, UiStyle::ButtonColour::Green, "OK")
+        .AddListener(Engine::BindWeak(&dialog, &OpenChestDialog::OnOkPressed));
     ok.SetActive(false);
 
     base.tapOutside = false;
@@ -73,18 +72,15 @@ OpenChestDialog* OpenChestDialog::Create() {
 }
 
 void OpenChestDialog::Awake() {
-    _analyticsManager = TryResolve<Ovra::IAnalyticsManager>();
-    _audioManager = TryResolve<Ovra::IAudioManager>();
-    _storeManager = TryResolve<IStoreManager>();
-    Engine::Ref<OpenChestDialog> self(this);
+    _analyticsManager = Ovra::ServiceOrNull<Ovra::IAnalyticsManager>();
+    _audioManager = Ovra::ServiceOrNull<Ovra::IAudioManager>();
+    _storeManager = Ovra::ServiceOrNull<IStoreManager>();
     // The player has claimed the reward once the dialog starts hiding.
-    OnWillHide([self] {
-        if (OpenChestDialog* d = self.Get()) d->Credit();
-    });
+    OnWillHide(Engine::BindWeak(this, &OpenChestDialog::Credit));
 }
 
 void OpenChestDialog::SetChest(const Chest& chest) {
-    if (auto chests = TryResolve<IChestManager>()) _item = chests->ReceiveReward(chest);
+    _item = Ovra::ServiceOrNull<IChestManager>()->ReceiveReward(chest);
     if (Engine::UiImage* image = chestImage.Get()) image->SetSprite(Engine::Sprite::Load(ChestSpritePath(chest.name)));
     if (RewardLayer* layer = _rewardLayer.Get(); layer && _item) {
         layer->SetReward(_item->name);
@@ -93,10 +89,8 @@ void OpenChestDialog::SetChest(const Chest& chest) {
 }
 
 void OpenChestDialog::Start() {
-    if (_analyticsManager) {
-        _analyticsManager->PushScreen("open_chest_dialog");
-        _screenPushed = true;
-    }
+    _analyticsManager->PushScreen("open_chest_dialog");
+    _screenPushed = true;
     Engine::UiImage* image = chestImage.Get();
     if (image == nullptr) return;
     auto* rect = image->GetObject().GetComponent<Engine::RectTransform>();
@@ -106,7 +100,6 @@ void OpenChestDialog::Start() {
     rect->SetAnchoredPosition(from);
     t.SetLocalScale({0, 0, 1});
     Engine::Ref<Engine::RectTransform> rectRef(rect);
-    Engine::Ref<OpenChestDialog> self(this);
     // One jump: along the line from the start to p, lifted by a half sine of kJumpHeight (y is down).
     _jumpTween = Engine::Tween::Value<float>(0.0f, 1.0f, kJumpSeconds,
                                              [rectRef, from, p](float k) {
@@ -117,9 +110,7 @@ void OpenChestDialog::Start() {
                      .SetEase(Engine::Ease::Linear)
                      .SetTarget(*this);
     Engine::Tween::Scale(t, 1.0f, kJumpSeconds)
-        .OnComplete([self] {
-            if (OpenChestDialog* d = self.Get()) d->StartIdle();
-        })
+        .OnComplete(Engine::BindWeak(this, &OpenChestDialog::StartIdle))
         .SetTarget(*this);
 }
 
@@ -141,7 +132,7 @@ void OpenChestDialog::Update(float) {
 
 void OpenChestDialog::OnTap() {
     if (_step > 1) return;
-    if (_audioManager) _audioManager->PlaySound(Audio::Tap);
+    _audioManager->PlaySound(Audio::Tap);
     ++_step;
     if (_step == 1) {
         OpenChest();
@@ -165,7 +156,7 @@ void OpenChestDialog::OpenChest() {
                      .OnComplete([self] {
                          OpenChestDialog* d = self.Get();
                          if (d == nullptr) return;
-                         if (d->_audioManager) d->_audioManager->PlaySound(Audio::ClaimGift);
+                         d->_audioManager->PlaySound(Audio::ClaimGift);
                          if (Engine::UiImage* i = d->chestImage.Get()) i->GetObject().SetActive(false);
                          if (Engine::Object* c = d->rewardContainer.Get()) c->SetActive(true);
                      })
@@ -173,21 +164,21 @@ void OpenChestDialog::OpenChest() {
 }
 
 void OpenChestDialog::OnOkPressed() {
-    if (_audioManager) _audioManager->PlaySound(Audio::Tap);
+    _audioManager->PlaySound(Audio::Tap);
     Hide();
 }
 
 void OpenChestDialog::Credit() {
     if (_credited || !_item) return;
     _credited = true;
-    if (_storeManager) _storeManager->AddBalance(_item->name, _item->count);
+    _storeManager->AddBalance(_item->name, _item->count);
 }
 
 void OpenChestDialog::OnDestroy() {
     _idleTween.Kill(false);
     _openTween.Kill(false);
     _jumpTween.Kill(false);
-    if (_screenPushed && _analyticsManager) _analyticsManager->PopScreen();
+    if (_screenPushed) _analyticsManager->PopScreen();
     _screenPushed = false;
     Dialog::OnDestroy();
 }

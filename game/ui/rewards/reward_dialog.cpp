@@ -1,5 +1,6 @@
 #include "game/ui/rewards/reward_dialog.h"
 
+#include "engine/core/bind_weak.h"
 #include "engine/core/prefabs.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_text.h"
@@ -33,31 +34,26 @@ RewardDialog* RewardDialog::Create() {
 
 void RewardDialog::Awake() {
     ConfirmDialog::Awake();
-    _analyticsManager = TryResolve<Ovra::IAnalyticsManager>();
-    _storeManager = TryResolve<IStoreManager>();
-    Engine::Ref<RewardDialog> self(this);
+    _analyticsManager = Ovra::ServiceOrNull<Ovra::IAnalyticsManager>();
+    _storeManager = Ovra::ServiceOrNull<IStoreManager>();
     // The player has claimed the reward once the dialog starts hiding.
-    OnWillHide([self] {
-        if (RewardDialog* d = self.Get()) d->Credit();
-    });
+    OnWillHide(Engine::BindWeak(this, &RewardDialog::Credit));
 }
 
 void RewardDialog::Start() {
-    if (_analyticsManager) {
-        _analyticsManager->PushScreen("reward_dialog");
-        _screenPushed = true;
-    }
-    if (auto audio = TryResolve<Ovra::IAudioManager>()) audio->PlaySound(Audio::ClaimGift);
+    _analyticsManager->PushScreen("reward_dialog");
+    _screenPushed = true;
+    Ovra::ServiceOrNull<Ovra::IAudioManager>()->PlaySound(Audio::ClaimGift);
 }
 
 void RewardDialog::Credit() {
     if (_credited || !_item) return;
     _credited = true;
-    if (_storeManager) _storeManager->AddBalance(_item->name, _item->count);
+    _storeManager->AddBalance(_item->name, _item->count);
 }
 
 void RewardDialog::OnDestroy() {
-    if (_screenPushed && _analyticsManager) _analyticsManager->PopScreen();
+    if (_screenPushed) _analyticsManager->PopScreen();
     _screenPushed = false;
     ConfirmDialog::OnDestroy();
 }

@@ -1,5 +1,6 @@
 #include "game/ui/tutorial/tutorial_dialog.h"
 
+#include "engine/core/bind_weak.h"
 #include "engine/core/prefabs.h"
 #include "engine/ui/ui_builder.h"
 #include "framework/analytics/analytics_manager.h"
@@ -31,11 +32,8 @@ void TutorialDialog::Build(Engine::Object& root) {
     DialogBackground& frame = DialogBackground::Build(frameNode, "HOW TO PLAY");
     Engine::Object& container = Engine::Ui::AddStretched(frameNode, "Container", 40, 120, 40, 260);
     Engine::Object& next = Engine::Ui::AddNode(frameNode, "Next", {0.5f, 1}, kButtonSize, {0, -150});
-    Engine::Ref<TutorialDialog> self(&dialog);
     Engine::Button& button = UiStyle::AddLabelButton(next, UiStyle::ButtonColour::Green, "Next");
-    button.AddListener([self] {
-        if (TutorialDialog* d = self.Get()) d->OnButtonNextTouched();
-    });
+    button.AddListener(Engine::BindWeak(&dialog, &TutorialDialog::OnButtonNextTouched));
 
     base.tapOutside = false;
     base.fadeBackground = fade.GetComponent<Engine::Button>();
@@ -52,16 +50,14 @@ TutorialDialog* TutorialDialog::Create() {
 }
 
 void TutorialDialog::Awake() {
-    _analyticsManager = TryResolve<Ovra::IAnalyticsManager>();
-    if (_analyticsManager) {
-        _analyticsManager->PushScreen("tutorial_dialog");
-        _screenPushed = true;
-    }
+    _analyticsManager = Ovra::ServiceOrNull<Ovra::IAnalyticsManager>();
+    _analyticsManager->PushScreen("tutorial_dialog");
+    _screenPushed = true;
 }
 
 void TutorialDialog::OnDestroy() {
     _buttonDelay.Kill(false);
-    if (_screenPushed && _analyticsManager) _analyticsManager->PopScreen();
+    if (_screenPushed) _analyticsManager->PopScreen();
     _screenPushed = false;
     Dialog::OnDestroy();
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/bind_weak.h"
 #include "engine/ui/ui_builder.h"
 #include "framework/audio/audio_manager.h"
 #include "game/common/audio_ids.h"
@@ -28,10 +29,8 @@ void EnergyBar::Build(Engine::Object& root) {
     Engine::Object& plus = Engine::Ui::AddNode(root, "Plus", {1, 0.5f}, {90, 90}, {-45, 0});
     Engine::Ui::RectOf(plus).SetPivot({0.5f, 0.5f});
     auto& bar = root.AddComponent<EnergyBar>();
-    Engine::Ref<EnergyBar> self(&bar);
-    UiStyle::AddLabelButton(plus, UiStyle::ButtonColour::Green, "+", 60).AddListener([self] {
-        if (EnergyBar* b = self.Get()) b->OnPlusPressed();
-    });
+    UiStyle::AddLabelButton(plus, UiStyle::ButtonColour::Green, "+", 60)
+        .AddListener(Engine::BindWeak(&bar, &EnergyBar::OnPlusPressed));
     bar.energy = &count;
     bar.remainingTime = &time;
 }
@@ -45,6 +44,7 @@ void EnergyBar::Update(float dt) {
 }
 
 void EnergyBar::UpdateEnergyAndTime() {
+    // Without an energy service the bar keeps the texts it was built with.
     std::shared_ptr<IEnergyManager> service = TryResolve<IEnergyManager>();
     if (!service) return;
     if (Engine::UiText* t = energy.Get()) t->SetText(std::to_string(service->GetEnergy()));
@@ -56,7 +56,7 @@ void EnergyBar::UpdateEnergyAndTime() {
 }
 
 void EnergyBar::OnPlusPressed() {
-    if (auto audio = TryResolve<Ovra::IAudioManager>()) audio->PlaySound(Audio::Tap);
+    Ovra::ServiceOrNull<Ovra::IAudioManager>()->PlaySound(Audio::Tap);
     if (onPlusCallback) onPlusCallback();
 }
 

@@ -1,5 +1,6 @@
 #include "game/ui/widgets/gold_bar.h"
 
+#include "engine/core/bind_weak.h"
 #include "engine/core/prefabs.h"
 #include "engine/ui/ui_builder.h"
 #include "game/common/audio_ids.h"
@@ -30,19 +31,16 @@ void GoldBar::Build(Engine::Object& root) {
     Engine::Object& plus = Engine::Ui::AddNode(root, "Plus", {1, 0.5f}, {90, 90}, {-45, 0});
     Engine::Ui::RectOf(plus).SetPivot({0.5f, 0.5f});
     auto& bar = root.AddComponent<GoldBar>();
-    Engine::Ref<GoldBar> self(&bar);
-    UiStyle::AddLabelButton(plus, UiStyle::ButtonColour::Green, "+", 60).AddListener([self] {
-        if (GoldBar* b = self.Get()) b->OnPlusButtonPressed();
-    });
+    UiStyle::AddLabelButton(plus, UiStyle::ButtonColour::Green, "+", 60)
+        .AddListener(Engine::BindWeak(&bar, &GoldBar::OnPlusButtonPressed));
     bar._amountText = &text;
 }
 
 void GoldBar::Initialize() {
     if (_initialized) return;
     _initialized = true;
-    _audioManager = TryResolve<Ovra::IAudioManager>();
-    _storeManager = TryResolve<IStoreManager>();
-    if (!_storeManager) return;
+    _audioManager = Ovra::ServiceOrNull<Ovra::IAudioManager>();
+    _storeManager = Ovra::ServiceOrNull<IStoreManager>();
     // The handle is cleared when the bar is destroyed, so `this` never outlives the registration.
     _handle.Bind(*_storeManager).AddObserver({.OnItemBalanceChanged = [this](const std::string& itemId, int balance,
                                                                             int) { OnItemBalanceChanged(itemId, balance); }});
@@ -70,18 +68,14 @@ void GoldBar::OnItemBalanceChanged(const std::string& itemId, int balance) {
     _tween.Kill(false);
     Engine::Ref<GoldBar> self(this);
     _tween = Engine::Tween::To<int>([self] { return self ? self->_amount : 0; },
-                                    [self](int value) {
-                                        if (GoldBar* b = self.Get()) b->SetAmount(value);
-                                    },
+                                    Engine::BindWeak(this, &GoldBar::SetAmount),
                                     balance, kCountSeconds)
                  .SetTarget(*this)
-                 .OnComplete([self] {
-                     if (GoldBar* b = self.Get()) b->Refresh();
-                 });
+                 .OnComplete(Engine::BindWeak(this, &GoldBar::Refresh));
 }
 
 void GoldBar::OnPlusButtonPressed() {
-    if (_audioManager) _audioManager->PlaySound(Audio::Tap);
+    _audioManager->PlaySound(Audio::Tap);
     if (PlusPressedCallback) PlusPressedCallback();
 }
 
