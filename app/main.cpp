@@ -89,6 +89,8 @@ int main(int argc, char** argv) {
             return Usage("unknown option " + std::string(arg));
         }
     }
+    // The start-up's phases each end with a line in the log (tools/measure/start_up_phases.py reads them).
+    Engine::Log::Info("ruskel: started");
     try {
         // The player's data first: a second run on the same profile stops here, having opened no window
         // and written nothing. The composition root then takes this very data service.
@@ -100,8 +102,10 @@ int main(int argc, char** argv) {
             return 3;
         }
         options.platform.makeData = [data] { return data; };
+        Engine::Log::Info("ruskel: preferences open");
 
         Engine::Runtime runtime(Engine::RuntimeOptions{.headless = false});
+        Engine::Log::Info("ruskel: runtime ready");
         std::unique_ptr<Engine::Display> display;
         try {
             display = std::make_unique<Engine::Display>();

@@ -125,7 +125,9 @@ Engine::Task<> ServiceUtils::Initialize(ServicePlatform platformArg) {
     std::shared_ptr<Ovra::IRemoteConfigManager> remote = platform.makeRemoteConfig(data, std::move(defaults));
     co_await log->Initialize();
     co_await analytics->Initialize();
+    Engine::Log::Info("ServiceUtils: log and analytics started");
     co_await remote->Initialize();
+    Engine::Log::Info("ServiceUtils: remote configuration started");
 
     // 5. Time, audio with the sound table, the scene loader.
     auto time = std::make_shared<DefaultTimeManager>();
@@ -156,6 +158,7 @@ Engine::Task<> ServiceUtils::Initialize(ServicePlatform platformArg) {
     starts.reserve(services.size());
     for (const auto& service : services) starts.push_back(service->Initialize());
     co_await Engine::WhenAll(std::move(starts));
+    Engine::Log::Info("ServiceUtils: every service started");
 
     // 8. Register in the same order.
     Ovra::ServiceLocator::Provide(std::static_pointer_cast<Ovra::IDataManager>(data));
