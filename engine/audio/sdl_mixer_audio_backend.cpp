@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
+#include <shared_mutex>
 #include <thread>
 #include <unordered_map>
 #include <utility>
@@ -19,9 +22,13 @@
 namespace Engine {
 namespace {
 
-constexpr int kChannels = 16;
-constexpr int kMusicChannel = 0;
-constexpr int kSoundGroup = 1;  // channels 1 .. kChannels - 1
+constexpr int kSoundChannels = 15;
+constexpr int kSoundGroup = 1;
+// Clips longer than this stay in their file and are streamed when they play as music; shorter ones are
+// decoded whole into memory (a 30 s clip decoded at 44.1 kHz stereo holds 5 MB and more).
+constexpr double kStreamedFromSeconds = 5.0;
+// Clips are decoded on at most this many worker threads at a time.
+constexpr unsigned kMaxDecoders = 4;
 
 // Only one backend may own the mixer at a time (SDL_mixer is a process-wide singleton).
 bool mixerOwned = false;
@@ -35,17 +42,49 @@ struct ChunkDeleter {
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 };
 using Chunk = std::shared_ptr<Mix_Chunk>;
+struct MusicDeleter {
+    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+};
+using Music = std::shared_ptr<Mix_Music>;
 
 struct Decoded {
-    Chunk chunk;        // null on failure
-    std::string error;  // why, on failure
+    Chunk chunk;        // a short clip, decoded
+    Music stream;       // a long clip, opened for streaming
+    std::string error;  // why neither, on failure
 };
+
+// SDL_mixer keeps the buffer it converted in, which may be several times the converted sound's size
+// (mono 22 kHz to stereo 44.1 kHz passes through larger formats): keep only the sound itself.
+void ShrinkToFit(Mix_Chunk& chunk) {
+    if (chunk.allocated == 0 || chunk.abuf == nullptr || chunk.alen == 0) return;
+    if (void* shrunk = SDL_realloc(chunk.abuf, chunk.alen)) chunk.abuf = static_cast<Uint8*>(shrunk);
+}
+
+Chunk DecodeChunk(const std::string& file, std::string& error) {
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    if (chunk == nullptr) {
+        error = Mix_GetError();
+        return nullptr;
+    }
+    ShrinkToFit(*chunk);
+    return Chunk(chunk, ChunkDeleter{});
+}
+
+Music OpenStream(const std::string& file, std::string& error) {
+    Mix_Music* music = Mix_LoadMUS(file.c_str());
+    if (music == nullptr) {
+        error = Mix_GetError();
+        return nullptr;
+    }
+    return Music(music, MusicDeleter{});
+}
 
 }  // namespace
 
 struct SdlMixerAudioBackend::State {
-    // Held by decoding workers while they decode and by the backend while it closes the mixer.
-    std::mutex deviceMutex;
+    // Held shared by decoding workers while they decode and exclusively by the backend while it closes
+    // the mixer.
+    std::shared_mutex deviceMutex;
     bool open = false;    // the mixer is open (written under deviceMutex)
     bool closed = false;  // the backend is gone (main thread)
     bool ownsSubsystem = false;
@@ -53,7 +92,9 @@ struct SdlMixerAudioBackend::State {
 
     struct Clip {
         std::string path;
-        Chunk chunk;  // null when silent
+        std::string file;
+        Chunk chunk;   // decoded: short clips, and long ones once played as a sound
+        Music stream;  // opened: long clips, and short ones once played as music
     };
     std::unordered_map<std::uint32_t, Clip> clips;
     std::uint32_t nextId = 1;
@@ -63,30 +104,70 @@ struct SdlMixerAudioBackend::State {
     bool musicMuted = false;
     bool soundMuted = false;
 
+    // Decoding work waiting for a worker, and the workers running.
+    std::mutex jobsMutex;
+    std::deque<std::function<void()>> jobs;
+    unsigned decoders = 0;
+
     AudioClip Find(std::string_view path) const {
         for (const auto& [id, clip] : clips)
             if (clip.path == path) return AudioClip{id};
         return {};
     }
+    Clip* Get(AudioClip clip) {
+        auto it = clips.find(clip.id);
+        return it != clips.end() ? &it->second : nullptr;
+    }
     const Clip* Get(AudioClip clip) const {
         auto it = clips.find(clip.id);
         return it != clips.end() ? &it->second : nullptr;
     }
-    AudioClip Register(std::string path, Chunk chunk) {
+    AudioClip Register(std::string path, std::string file, Decoded decoded) {
         AudioClip clip{nextId++};
-        clips.emplace(clip.id, Clip{std::move(path), std::move(chunk)});
+        clips.emplace(clip.id,
+                      Clip{std::move(path), std::move(file), std::move(decoded.chunk), std::move(decoded.stream)});
         return clip;
     }
 };
 
 namespace {
 
+// A long clip is opened for streaming; a short one is decoded whole.
 Decoded Decode(SdlMixerAudioBackend::State& state, const std::string& file) {
-    std::lock_guard lock(state.deviceMutex);
-    if (!state.open) return {nullptr, "the mixer is closed"};
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-    if (!chunk) return {nullptr, Mix_GetError()};
-    return {Chunk(chunk, ChunkDeleter{}), {}};
+    std::shared_lock lock(state.deviceMutex);
+    if (!state.open) return {nullptr, nullptr, "the mixer is closed"};
+    Decoded decoded;
+    decoded.stream = OpenStream(file, decoded.error);
+    if (!decoded.stream) return decoded;
+    if (Mix_MusicDuration(decoded.stream.get()) > kStreamedFromSeconds) return decoded;
+    decoded.stream.reset();
+    decoded.chunk = DecodeChunk(file, decoded.error);
+    return decoded;
+}
+
+// Runs the job on a decoding worker: a new one while fewer than kMaxDecoders run, else the next one free.
+void RunOnDecoder(const std::shared_ptr<SdlMixerAudioBackend::State>& state, std::function<void()> job) {
+    std::lock_guard lock(state->jobsMutex);
+    state->jobs.push_back(std::move(job));
+    const unsigned limit = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxDecoders);
+    if (state->decoders >= limit) return;
+    ++state->decoders;
+    std::thread([state] {
+        for (;;) {
+            std::function<void()> next;
+            {
+                std::lock_guard jobsLock(state->jobsMutex);
+                if (state->jobs.empty()) {
+                    --state->decoders;
+                    break;
+                }
+                next = std::move(state->jobs.front());
+                state->jobs.pop_front();
+            }
+            next();
+        }
+        SDL_TLSCleanup();  // SDL keeps its error text per thread; this thread is not SDL's own
+    }).detach();
 }
 
 // The load of one clip. A free function holding the state, so that it may outlive the backend.
@@ -101,25 +182,22 @@ Task<AudioClip> Load(std::shared_ptr<SdlMixerAudioBackend::State> state, std::st
         Log::Warning("Audio clip not found: " + path);
         co_return AudioClip{};
     }
-    Chunk chunk;
+    Decoded decoded;
     if (state->open) {
         TaskCompletionSource<Decoded> source;
         Task<Decoded> decoding = source.GetTask();
-        std::thread([state, source, file = file->string()]() mutable {
-            Decoded decoded = Decode(*state, file);
-            SDL_TLSCleanup();  // SDL keeps its error text per thread; this thread is not SDL's own
-            source.SetResult(std::move(decoded));
-        }).detach();
-        Decoded decoded = co_await decoding;
+        RunOnDecoder(state, [state, source, file = file->string()]() mutable {
+            source.SetResult(Decode(*state, file));
+        });
+        decoded = co_await decoding;
         if (state->closed) co_return AudioClip{};
-        if (!decoded.chunk) {
+        if (!decoded.chunk && !decoded.stream) {
             Log::Warning("Audio clip cannot be decoded: " + path + " (" + decoded.error + ")");
             co_return AudioClip{};
         }
-        chunk = std::move(decoded.chunk);
     }
     if (AudioClip existing = state->Find(path)) co_return existing;  // loaded meanwhile by another call
-    co_return state->Register(std::move(path), std::move(chunk));
+    co_return state->Register(std::move(path), file->string(), std::move(decoded));
 }
 
 }  // namespace
@@ -146,12 +224,11 @@ SdlMixerAudioBackend::SdlMixerAudioBackend() : state_(std::make_shared<State>())
         s.ownsSubsystem = false;
         return;
     }
-    Mix_AllocateChannels(kChannels);
-    Mix_ReserveChannels(1);  // channel 0 is never taken for a sound
-    Mix_GroupChannels(1, kChannels - 1, kSoundGroup);
+    Mix_AllocateChannels(kSoundChannels);
+    Mix_GroupChannels(0, kSoundChannels - 1, kSoundGroup);
     mixerOwned = true;
     s.ownsMixer = true;
-    std::lock_guard lock(s.deviceMutex);
+    std::unique_lock lock(s.deviceMutex);
     s.open = true;
 }
 
@@ -160,9 +237,10 @@ SdlMixerAudioBackend::~SdlMixerAudioBackend() {
     s.closed = true;
     if (!s.ownsMixer) return;
     Mix_HaltChannel(-1);
-    s.clips.clear();  // frees the chunks
+    Mix_HaltMusic();
+    s.clips.clear();  // frees the chunks and closes the streams
     {
-        std::lock_guard lock(s.deviceMutex);  // waits for a decode in progress
+        std::unique_lock lock(s.deviceMutex);  // waits for the decodes in progress
         s.open = false;
         Mix_CloseAudio();
     }
@@ -184,40 +262,58 @@ std::string SdlMixerAudioBackend::ClipPath(AudioClip clip) const {
 
 void SdlMixerAudioBackend::PlayMusic(AudioClip clip, float volume) {
     State& s = *state_;
-    const State::Clip* c = s.Get(clip);
+    State::Clip* c = s.Get(clip);
     s.music = c ? clip : AudioClip{};
     s.musicVolume = std::clamp(std::isfinite(volume) ? volume : 0.0f, 0.0f, 1.0f);
     if (!s.open) return;
-    Mix_HaltChannel(kMusicChannel);
-    if (!c || !c->chunk) return;
-    Mix_Volume(kMusicChannel, s.musicMuted ? 0 : MixerVolume(s.musicVolume));
-    if (Mix_PlayChannel(kMusicChannel, c->chunk.get(), -1) < 0)
+    Mix_HaltMusic();
+    if (!c) return;
+    if (!c->stream) {
+        // A short clip played as music: streamed from its file too (opening it reads only its header).
+        std::string error;
+        c->stream = OpenStream(c->file, error);
+        if (!c->stream) {
+            Log::Warning("Music " + c->path + " cannot be played (" + error + ")");
+            return;
+        }
+    }
+    Mix_VolumeMusic(s.musicMuted ? 0 : MixerVolume(s.musicVolume));
+    if (Mix_PlayMusic(c->stream.get(), -1) < 0)
         Log::Warning("Music " + c->path + " cannot be played (" + Mix_GetError() + ")");
 }
 
 void SdlMixerAudioBackend::StopMusic() {
     State& s = *state_;
     s.music = {};
-    if (s.open) Mix_HaltChannel(kMusicChannel);
+    if (s.open) Mix_HaltMusic();
 }
 
 void SdlMixerAudioBackend::SetMusicMuted(bool muted) {
     State& s = *state_;
     s.musicMuted = muted;
-    if (s.open) Mix_Volume(kMusicChannel, muted ? 0 : MixerVolume(s.musicVolume));
+    if (s.open) Mix_VolumeMusic(muted ? 0 : MixerVolume(s.musicVolume));
 }
 
 bool SdlMixerAudioBackend::IsMusicMuted() const { return state_->musicMuted; }
 
 AudioClip SdlMixerAudioBackend::CurrentMusic() const { return state_->music; }
 
-bool SdlMixerAudioBackend::IsMusicPlaying() const { return state_->open && Mix_Playing(kMusicChannel) != 0; }
+bool SdlMixerAudioBackend::IsMusicPlaying() const { return state_->open && Mix_PlayingMusic() != 0; }
 
 void SdlMixerAudioBackend::PlaySound(AudioClip clip, float volume) {
     State& s = *state_;
     if (!s.open || s.soundMuted) return;
-    const State::Clip* c = s.Get(clip);
-    if (!c || !c->chunk) return;
+    State::Clip* c = s.Get(clip);
+    if (!c) return;
+    if (!c->chunk) {
+        // A long clip played as a sound: decoded whole now, once.
+        std::string error;
+        c->chunk = DecodeChunk(c->file, error);
+        if (!c->chunk) {
+            Log::Warning("Sound " + c->path + " cannot be played (" + error + ")");
+            return;
+        }
+    }
     int channel = Mix_GroupAvailable(kSoundGroup);
     if (channel < 0) {
         channel = Mix_GroupOldest(kSoundGroup);
@@ -234,7 +330,7 @@ void SdlMixerAudioBackend::SetSoundMuted(bool muted) {
     State& s = *state_;
     s.soundMuted = muted;
     if (s.open && muted)
-        for (int channel = 1; channel < kChannels; ++channel) Mix_Volume(channel, 0);
+        for (int channel = 0; channel < kSoundChannels; ++channel) Mix_Volume(channel, 0);
 }
 
 bool SdlMixerAudioBackend::IsSoundMuted() const { return state_->soundMuted; }
@@ -242,8 +338,14 @@ bool SdlMixerAudioBackend::IsSoundMuted() const { return state_->soundMuted; }
 int SdlMixerAudioBackend::PlayingSounds() const {
     if (!state_->open) return 0;
     int playing = 0;
-    for (int channel = 1; channel < kChannels; ++channel) playing += Mix_Playing(channel) != 0 ? 1 : 0;
+    for (int channel = 0; channel < kSoundChannels; ++channel) playing += Mix_Playing(channel) != 0 ? 1 : 0;
     return playing;
+}
+
+std::size_t SdlMixerAudioBackend::DecodedBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [id, clip] : state_->clips) bytes += clip.chunk ? clip.chunk->alen : 0;
+    return bytes;
 }
 
 }  // namespace Engine

@@ -1,15 +1,19 @@
 #pragma once
 // SdlMixerAudioBackend: the AudioBackend over SDL2_mixer.
 //
-// Opens SDL's audio subsystem and the mixer (44.1 kHz stereo). Channel 0 is the music source (a decoded
-// clip looping on it, so muting is a volume of 0 while it keeps its place); the other channels take the
-// one-shot sounds, the oldest giving way when all are busy. Clips are decoded on a worker thread and
-// registered on the main thread (the load's task resumes there, through the task scheduler's queue).
+// Opens SDL's audio subsystem and the mixer (44.1 kHz stereo). Music is SDL_mixer's music stream: it
+// plays from its file as it goes (muting is a volume of 0 while it keeps its place). One-shot sounds take
+// 15 channels, the oldest giving way when all are busy. A load decides by the clip's length: a clip longer
+// than 5 s (a music track) is only opened, so it costs a file handle and no decoded samples; a shorter one
+// is decoded whole into memory. A long clip played as a sound is decoded the first time it plays. Loads
+// run on up to four worker threads at once and register their clips on the main thread (the load's task
+// resumes there, through the task scheduler's queue).
 //
 // Without a usable sound device (no driver, Mix_OpenAudio failing, or a second backend while one is
 // open) it logs a warning and runs silent: loads still check their files and answer clips, and every
 // play request is accepted and plays nothing. SDL_AUDIODRIVER=dummy gives a working mixer without a
 // device (the tests use it). Main thread only.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,6 +49,8 @@ public:
     bool IsSoundMuted() const override;
     // One-shot sounds the mixer is playing now.
     int PlayingSounds() const;
+    // The bytes of decoded samples the loaded clips hold in memory (streamed clips hold none).
+    std::size_t DecodedBytes() const;
 
     struct State;
 
