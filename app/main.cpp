@@ -126,6 +126,10 @@ int main(int argc, char** argv) {
             };
         }
         options.onMenuShown = [&menuShown] { menuShown = true; };
+        // After the display's own render hook: the splash's first frame has been presented.
+        runtime.AddFrameHook(Engine::FrameStage::Render, [&runtime](float) {
+            if (runtime.FrameCount() == 1) Engine::Log::Info("ruskel: first frame drawn");
+        });
         if (quitWhenMenuShown) {
             // The frame whose render stage runs after the fade-out ended is the first with the menu shown.
             runtime.AddFrameHook(Engine::FrameStage::Render, [&runtime, &menuShown](float) {

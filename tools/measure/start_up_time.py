@@ -37,6 +37,7 @@ PHASES = [
     ("preference database", "ruskel: preferences open"),
     ("runtime set-up", "ruskel: runtime ready"),
     ("window and GL renderer", "Display: "),
+    ("first splash frame", "ruskel: first frame drawn"),
     ("SDK bootstrap, log and analytics", "ServiceUtils: log and analytics started"),
     ("remote configuration", "ServiceUtils: remote configuration started"),
     ("sound clips", "DefaultAudioManager: "),
