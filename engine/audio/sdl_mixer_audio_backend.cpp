@@ -24,11 +24,11 @@ namespace {
 
 constexpr int kSoundChannels = 15;
 constexpr int kSoundGroup = 1;
-// Clips longer than this stay in their file and are streamed when they play as music; shorter ones are
-// decoded whole into memory (a 30 s clip decoded at 44.1 kHz stereo holds 5 MB and more).
+// Clips longer than this keep their stream open from the load on (a music track); shorter ones are
+// opened again when they play.
 constexpr double kStreamedFromSeconds = 5.0;
-// Clips are decoded on at most this many worker threads at a time.
-constexpr unsigned kMaxDecoders = 4;
+// Clips are checked on at most this many worker threads at a time.
+constexpr unsigned kMaxWorkers = 2;
 
 // Only one backend may own the mixer at a time (SDL_mixer is a process-wide singleton).
 bool mixerOwned = false;
@@ -47,10 +47,10 @@ struct MusicDeleter {
 };
 using Music = std::shared_ptr<Mix_Music>;
 
-struct Decoded {
-    Chunk chunk;        // a short clip, decoded
-    Music stream;       // a long clip, opened for streaming
-    std::string error;  // why neither, on failure
+struct Checked {
+    bool audio = false;  // the file is audio SDL_mixer can play
+    Music stream;        // a long clip's stream, kept open
+    std::string error;   // why it is not audio
 };
 
 // SDL_mixer keeps the buffer it converted in, which may be several times the converted sound's size
@@ -82,7 +82,7 @@ Music OpenStream(const std::string& file, std::string& error) {
 }  // namespace
 
 struct SdlMixerAudioBackend::State {
-    // Held shared by decoding workers while they decode and exclusively by the backend while it closes
+    // Held shared by the workers while they read a clip and exclusively by the backend while it closes
     // the mixer.
     std::shared_mutex deviceMutex;
     bool open = false;    // the mixer is open (written under deviceMutex)
@@ -93,8 +93,8 @@ struct SdlMixerAudioBackend::State {
     struct Clip {
         std::string path;
         std::string file;
-        Chunk chunk;   // decoded: short clips, and long ones once played as a sound
-        Music stream;  // opened: long clips, and short ones once played as music
+        Chunk chunk;   // decoded once the clip has played as a sound
+        Music stream;  // open: long clips from their load on, short ones once they have played as music
     };
     std::unordered_map<std::uint32_t, Clip> clips;
     std::uint32_t nextId = 1;
@@ -104,10 +104,10 @@ struct SdlMixerAudioBackend::State {
     bool musicMuted = false;
     bool soundMuted = false;
 
-    // Decoding work waiting for a worker, and the workers running.
+    // Clips waiting to be checked by a worker, and the workers running.
     std::mutex jobsMutex;
     std::deque<std::function<void()>> jobs;
-    unsigned decoders = 0;
+    unsigned workers = 0;
 
     AudioClip Find(std::string_view path) const {
         for (const auto& [id, clip] : clips)
@@ -122,43 +122,40 @@ struct SdlMixerAudioBackend::State {
         auto it = clips.find(clip.id);
         return it != clips.end() ? &it->second : nullptr;
     }
-    AudioClip Register(std::string path, std::string file, Decoded decoded) {
+    AudioClip Register(std::string path, std::string file, Music stream) {
         AudioClip clip{nextId++};
-        clips.emplace(clip.id,
-                      Clip{std::move(path), std::move(file), std::move(decoded.chunk), std::move(decoded.stream)});
+        clips.emplace(clip.id, Clip{std::move(path), std::move(file), nullptr, std::move(stream)});
         return clip;
     }
 };
 
 namespace {
 
-// A long clip is opened for streaming; a short one is decoded whole.
-Decoded Decode(SdlMixerAudioBackend::State& state, const std::string& file) {
+// Reads the file's header as SDL_mixer's music would, which tells whether it is audio and how long it is.
+Checked Check(SdlMixerAudioBackend::State& state, const std::string& file) {
     std::shared_lock lock(state.deviceMutex);
-    if (!state.open) return {nullptr, nullptr, "the mixer is closed"};
-    Decoded decoded;
-    decoded.stream = OpenStream(file, decoded.error);
-    if (!decoded.stream) return decoded;
-    if (Mix_MusicDuration(decoded.stream.get()) > kStreamedFromSeconds) return decoded;
-    decoded.stream.reset();
-    decoded.chunk = DecodeChunk(file, decoded.error);
-    return decoded;
+    if (!state.open) return {false, nullptr, "the mixer is closed"};
+    Checked checked;
+    checked.stream = OpenStream(file, checked.error);
+    checked.audio = checked.stream != nullptr;
+    if (checked.stream && !(Mix_MusicDuration(checked.stream.get()) > kStreamedFromSeconds)) checked.stream.reset();
+    return checked;
 }
 
-// Runs the job on a decoding worker: a new one while fewer than kMaxDecoders run, else the next one free.
-void RunOnDecoder(const std::shared_ptr<SdlMixerAudioBackend::State>& state, std::function<void()> job) {
+// Runs the job on a worker: a new one while fewer than kMaxWorkers run, else the next one free.
+void RunOnWorker(const std::shared_ptr<SdlMixerAudioBackend::State>& state, std::function<void()> job) {
     std::lock_guard lock(state->jobsMutex);
     state->jobs.push_back(std::move(job));
-    const unsigned limit = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxDecoders);
-    if (state->decoders >= limit) return;
-    ++state->decoders;
+    const unsigned limit = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxWorkers);
+    if (state->workers >= limit) return;
+    ++state->workers;
     std::thread([state] {
         for (;;) {
             std::function<void()> next;
             {
                 std::lock_guard jobsLock(state->jobsMutex);
                 if (state->jobs.empty()) {
-                    --state->decoders;
+                    --state->workers;
                     break;
                 }
                 next = std::move(state->jobs.front());
@@ -182,22 +179,23 @@ Task<AudioClip> Load(std::shared_ptr<SdlMixerAudioBackend::State> state, std::st
         Log::Warning("Audio clip not found: " + path);
         co_return AudioClip{};
     }
-    Decoded decoded;
+    Music stream;
     if (state->open) {
-        TaskCompletionSource<Decoded> source;
-        Task<Decoded> decoding = source.GetTask();
-        RunOnDecoder(state, [state, source, file = file->string()]() mutable {
-            source.SetResult(Decode(*state, file));
+        TaskCompletionSource<Checked> source;
+        Task<Checked> checking = source.GetTask();
+        RunOnWorker(state, [state, source, file = file->string()]() mutable {
+            source.SetResult(Check(*state, file));
         });
-        decoded = co_await decoding;
+        Checked checked = co_await checking;
         if (state->closed) co_return AudioClip{};
-        if (!decoded.chunk && !decoded.stream) {
-            Log::Warning("Audio clip cannot be decoded: " + path + " (" + decoded.error + ")");
+        if (!checked.audio) {
+            Log::Warning("Audio clip cannot be decoded: " + path + " (" + checked.error + ")");
             co_return AudioClip{};
         }
+        stream = std::move(checked.stream);
     }
     if (AudioClip existing = state->Find(path)) co_return existing;  // loaded meanwhile by another call
-    co_return state->Register(std::move(path), file->string(), std::move(decoded));
+    co_return state->Register(std::move(path), file->string(), std::move(stream));
 }
 
 }  // namespace
@@ -240,7 +238,7 @@ SdlMixerAudioBackend::~SdlMixerAudioBackend() {
     Mix_HaltMusic();
     s.clips.clear();  // frees the chunks and closes the streams
     {
-        std::unique_lock lock(s.deviceMutex);  // waits for the decodes in progress
+        std::unique_lock lock(s.deviceMutex);  // waits for the checks in progress
         s.open = false;
         Mix_CloseAudio();
     }
@@ -306,7 +304,8 @@ void SdlMixerAudioBackend::PlaySound(AudioClip clip, float volume) {
     State::Clip* c = s.Get(clip);
     if (!c) return;
     if (!c->chunk) {
-        // A long clip played as a sound: decoded whole now, once.
+        // The first time the clip plays as a sound: decoded whole now and kept (a short clip takes well
+        // under a millisecond).
         std::string error;
         c->chunk = DecodeChunk(c->file, error);
         if (!c->chunk) {

@@ -3,11 +3,12 @@
 //
 // Opens SDL's audio subsystem and the mixer (44.1 kHz stereo). Music is SDL_mixer's music stream: it
 // plays from its file as it goes (muting is a volume of 0 while it keeps its place). One-shot sounds take
-// 15 channels, the oldest giving way when all are busy. A load decides by the clip's length: a clip longer
-// than 5 s (a music track) is only opened, so it costs a file handle and no decoded samples; a shorter one
-// is decoded whole into memory. A long clip played as a sound is decoded the first time it plays. Loads
-// run on up to four worker threads at once and register their clips on the main thread (the load's task
-// resumes there, through the task scheduler's queue).
+// 15 channels, the oldest giving way when all are busy. A load reads the clip's header on a worker thread
+// (up to two at once), which tells whether the file is audio, and registers the clip on the main thread
+// (the load's task resumes there, through the task scheduler's queue). No samples are decoded then: a
+// clip longer than 5 s (a music track) keeps its stream open and costs a file handle; a clip is decoded
+// whole into memory the first time it plays as a sound (under a millisecond for a one-second clip) and
+// kept for the next times.
 //
 // Without a usable sound device (no driver, Mix_OpenAudio failing, or a second backend while one is
 // open) it logs a warning and runs silent: loads still check their files and answer clips, and every
@@ -49,7 +50,7 @@ public:
     bool IsSoundMuted() const override;
     // One-shot sounds the mixer is playing now.
     int PlayingSounds() const;
-    // The bytes of decoded samples the loaded clips hold in memory (streamed clips hold none).
+    // The bytes of decoded samples the clips hold in memory (only those played as sounds hold any).
     std::size_t DecodedBytes() const;
 
     struct State;

@@ -109,30 +109,35 @@ TEST_F(SdlMixerTest, MusicLoopsAndMutingKeepsItPlaying) {
     EXPECT_FALSE(backend.CurrentMusic().IsValid());
 }
 
-TEST_F(SdlMixerTest, AMusicTrackIsStreamedFromItsFileAndShortClipsAreDecoded) {
+TEST_F(SdlMixerTest, NoClipIsDecodedBeforeItPlaysAsASound) {
     WriteWav(root.Path() / "Audio" / "track.wav", 30.0f);
     SdlMixerAudioBackend backend;
     AudioClip track = Load(backend, "Audio/track");
+    AudioClip theme = Load(backend, "Audio/theme");
     ASSERT_TRUE(track.IsValid());
-    EXPECT_EQ(backend.DecodedBytes(), 0u);  // only opened: 30 s would be 5 MB decoded
+    ASSERT_TRUE(theme.IsValid());
+    EXPECT_EQ(backend.DecodedBytes(), 0u);  // decoded, the 30 s track alone would be 5 MB
+
+    // Music streams from its file, however long.
     backend.PlayMusic(track, 0.7f);
     EXPECT_TRUE(backend.IsMusicPlaying());
-    EXPECT_EQ(backend.DecodedBytes(), 0u);
     backend.SetMusicMuted(true);
     EXPECT_TRUE(backend.IsMusicPlaying());
-
-    // A short clip is decoded whole: 1 s of 22.05 kHz mono as the mixer's 44.1 kHz 16-bit stereo.
-    AudioClip theme = Load(backend, "Audio/theme");
-    const std::size_t second = 44100 * 2 * 2;
-    EXPECT_GT(backend.DecodedBytes(), second * 9 / 10);
-    EXPECT_LT(backend.DecodedBytes(), second * 11 / 10);
-    // ... and plays as music all the same, and the track as a sound once decoded.
     backend.PlayMusic(theme);
     EXPECT_TRUE(backend.IsMusicPlaying());
     EXPECT_EQ(backend.CurrentMusic(), theme);
-    backend.PlaySound(track);
+    EXPECT_EQ(backend.DecodedBytes(), 0u);
+
+    // A sound is decoded when it first plays, as the mixer's 44.1 kHz 16-bit stereo, and kept.
+    const std::size_t second = 44100 * 2 * 2;
+    backend.PlaySound(theme);
     EXPECT_EQ(backend.PlayingSounds(), 1);
-    EXPECT_GT(backend.DecodedBytes(), second * 30);
+    EXPECT_GT(backend.DecodedBytes(), second * 9 / 10);
+    EXPECT_LT(backend.DecodedBytes(), second * 11 / 10);
+    const std::size_t afterFirst = backend.DecodedBytes();
+    backend.PlaySound(theme);
+    EXPECT_EQ(backend.PlayingSounds(), 2);
+    EXPECT_EQ(backend.DecodedBytes(), afterFirst);
 }
 
 TEST_F(SdlMixerTest, ClipsLoadedTogetherAllArrive) {
