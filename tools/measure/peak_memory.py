@@ -12,15 +12,15 @@ the game itself holds at its peak.
 
 Needs Xvfb and xdotool.
 """
-import argparse
 import os
 import random
-import shutil
 import statistics
 import subprocess
 import sys
 import tempfile
 import time
+
+import measure_options
 
 WIDTH, HEIGHT = 540, 960
 
@@ -100,7 +100,7 @@ def game_run(program, env, cpus, place):
     with tempfile.TemporaryDirectory(prefix="ruskel-memory-") as data:
         log_path = os.path.join(data, "game.log")
         with open(log_path, "w") as log:
-            args = ([*(["taskset", "-c", cpus] if cpus else []), program, "--start-up-pause-ms=0"])
+            args = measure_options.pinned([program, "--start-up-pause-ms=0"], cpus)
             game = subprocess.Popen(args, env=dict(env, XDG_DATA_HOME=data), stdout=log, stderr=log)
         try:
             wait_for(lambda: "SplashScene: menu shown" in open(log_path).read(), 30, "the menu")
@@ -114,8 +114,7 @@ def game_run(program, env, cpus, place):
 
 
 def bare_run(program, env, cpus):
-    args = [*(["taskset", "-c", cpus] if cpus else []), program]
-    bare = subprocess.Popen(args, env=env, stdout=subprocess.PIPE, text=True)
+    bare = subprocess.Popen(measure_options.pinned([program], cpus), env=env, stdout=subprocess.PIPE, text=True)
     try:
         bare.stdout.readline()  # its first frame
         time.sleep(1.0)
@@ -126,16 +125,8 @@ def bare_run(program, env, cpus):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--build", default="build/release")
-    parser.add_argument("--runs", type=int, default=3)
-    parser.add_argument("--cpus", default="", help="taskset core list, e.g. 0,1")
-    a = parser.parse_args()
-    for tool in ("Xvfb", "xdotool") + (("taskset",) if a.cpus else ()):
-        if shutil.which(tool) is None:
-            sys.exit(f"needs {tool}")
-    program = os.path.abspath(os.path.join(a.build, "bin", "ruskel"))
-    bare_program = os.path.abspath(os.path.join(a.build, "bin", "bare_window"))
+    a = measure_options.parse(tools=("Xvfb", "xdotool"))
+    program, bare_program = a.game, a.bare_window
     server, display = start_display()
     try:
         env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")

@@ -19,14 +19,14 @@ what the game must wait (the pause and the two 0.3 s fades); the ratio printed i
 --cpus pins the programs to those cores (taskset). RUSKEL_SDK_FETCH_DELAY_MS is passed through when set
 (unset, the stand-in SDK answers at local speed).
 """
-import argparse
 import datetime
 import os
-import shutil
 import statistics
 import subprocess
 import sys
 import tempfile
+
+import measure_options
 
 XVFB = ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24"]
 FADES_MS = 600
@@ -50,8 +50,7 @@ PHASES = [
 
 def launch(args, env, cpus):
     """Runs args under a fresh Xvfb; answers (wall ms, monotonic ms) taken just before exec and the output."""
-    if cpus:
-        args = ["taskset", "-c", cpus] + args
+    args = measure_options.pinned(args, cpus)
     # xvfb-run starts the server first; the wrapper prints both clocks and then execs the program, so the
     # server's start-up is not counted.
     wrapper = ("python3 -c 'import time,os,sys; print(\"start\", time.time()*1000, time.monotonic()*1000, "
@@ -127,15 +126,8 @@ def bare_window_run(program, env, cpus):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--build", default="build/release")
-    parser.add_argument("--runs", type=int, default=3)
-    parser.add_argument("--cpus", default="", help="taskset core list, e.g. 0,1")
-    a = parser.parse_args()
-    if a.cpus and shutil.which("taskset") is None:
-        sys.exit("--cpus needs taskset (util-linux)")
-    program = os.path.abspath(os.path.join(a.build, "bin", "ruskel"))
-    bare = os.path.abspath(os.path.join(a.build, "bin", "bare_window"))
+    a = measure_options.parse(tools=("xvfb-run",))
+    program, bare = a.game, a.bare_window
     env = dict(os.environ, SDL_AUDIODRIVER="dummy")
     env.pop("RUSKEL_SDK_DIR", None)
     for label, pause in (("as shipped (3000 ms pause)", None), ("pause 0", 0)):
