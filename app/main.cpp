@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
             return Usage("unknown option " + std::string(arg));
         }
     }
-    // The start-up's phases each end with a line in the log (tools/measure/start_up_phases.py reads them).
+    // The start-up's phases each end with a line in the log (tools/measure/start_up_time.py reads them).
     Engine::Log::Info("ruskel: started");
     try {
         // The player's data first: a second run on the same profile stops here, having opened no window
