@@ -27,8 +27,9 @@ constexpr int kSoundGroup = 1;
 // Clips longer than this keep their stream open from the load on (a music track); shorter ones are
 // opened again when they play.
 constexpr double kStreamedFromSeconds = 5.0;
-// Clips are checked on at most this many worker threads at a time.
-constexpr unsigned kMaxWorkers = 2;
+// Clips are checked on at most this many worker threads at a time (SDL_mixer sets up some of its
+// decoders lazily, so checks do not run side by side).
+constexpr unsigned kMaxWorkers = 1;
 
 // Only one backend may own the mixer at a time (SDL_mixer is a process-wide singleton).
 bool mixerOwned = false;
@@ -222,6 +223,10 @@ SdlMixerAudioBackend::SdlMixerAudioBackend() : state_(std::make_shared<State>())
         s.ownsSubsystem = false;
         return;
     }
+    // SDL chooses its sample converters, without a lock, the first time it builds a conversion: build one
+    // here, on the main thread, before a worker reads a clip (which builds one for the clip's stream).
+    SDL_AudioCVT warmUp;
+    SDL_BuildAudioCVT(&warmUp, AUDIO_S16SYS, 1, 22050, AUDIO_F32SYS, 2, 44100);
     Mix_AllocateChannels(kSoundChannels);
     Mix_GroupChannels(0, kSoundChannels - 1, kSoundGroup);
     mixerOwned = true;

@@ -4,7 +4,7 @@
 // Opens SDL's audio subsystem and the mixer (44.1 kHz stereo). Music is SDL_mixer's music stream: it
 // plays from its file as it goes (muting is a volume of 0 while it keeps its place). One-shot sounds take
 // 15 channels, the oldest giving way when all are busy. A load reads the clip's header on a worker thread
-// (up to two at once), which tells whether the file is audio, and registers the clip on the main thread
+// (one clip after another), which tells whether the file is audio, and registers the clip on the main thread
 // (the load's task resumes there, through the task scheduler's queue). No samples are decoded then: a
 // clip longer than 5 s (a music track) keeps its stream open and costs a file handle; a clip is decoded
 // whole into memory the first time it plays as a sound (under a millisecond for a one-second clip) and
