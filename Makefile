@@ -7,7 +7,7 @@ ASAN    := build/asan
 WERROR  ?= $(if $(CI),ON,OFF)
 TSAN    := build/tsan
 # The test programs whose code runs on more than one thread (ctest label "threads").
-TSAN_TESTS := test_engine_tasks test_engine_host test_engine_audio test_framework
+TSAN_TESTS := test_engine_tasks test_engine_core test_engine_host test_engine_audio test_framework
 
 .PHONY: all setup build run test test-release test-asan test-tsan bench clean
 

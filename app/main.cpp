@@ -89,6 +89,8 @@ int main(int argc, char** argv) {
             return Usage("unknown option " + std::string(arg));
         }
     }
+    // The start-up's phases each end with a line in the log (tools/measure/start_up_time.py reads them).
+    Engine::Log::Info("ruskel: started");
     try {
         // The player's data first: a second run on the same profile stops here, having opened no window
         // and written nothing. The composition root then takes this very data service.
@@ -107,8 +109,10 @@ int main(int argc, char** argv) {
             return 3;
         }
         options.platform.makeData = [data] { return data; };
+        Engine::Log::Info("ruskel: preferences open");
 
         Engine::Runtime runtime(Engine::RuntimeOptions{.headless = false});
+        Engine::Log::Info("ruskel: runtime ready");
         std::unique_ptr<Engine::Display> display;
         try {
             display = std::make_unique<Engine::Display>();
@@ -129,6 +133,10 @@ int main(int argc, char** argv) {
             };
         }
         options.onMenuShown = [&menuShown] { menuShown = true; };
+        // After the display's own render hook: the splash's first frame has been presented.
+        runtime.AddFrameHook(Engine::FrameStage::Render, [&runtime](float) {
+            if (runtime.FrameCount() == 1) Engine::Log::Info("ruskel: first frame drawn");
+        });
         if (quitWhenMenuShown) {
             // The frame whose render stage runs after the fade-out ended is the first with the menu shown.
             runtime.AddFrameHook(Engine::FrameStage::Render, [&runtime, &menuShown](float) {

@@ -121,4 +121,23 @@ BENCHMARK(BM_PreferenceStoreSetMany)->Arg(8)->Arg(64);
 
 }  // namespace
 
+// Opening the store on a file made just now (a player's first start) and on one made before (every later
+// start); each iteration opens, reads one key and closes.
+void BM_PreferenceStoreOpen(benchmark::State& state) {
+    const bool fresh = state.range(0) == 1;
+    const std::string path = Dir().Fresh("open.db");
+    if (!fresh) Engine::PreferenceStore(path).Set("key", kValue);
+    for (auto _ : state) {
+        if (fresh) {
+            state.PauseTiming();
+            Dir().Fresh("open.db");
+            state.ResumeTiming();
+        }
+        Engine::PreferenceStore store(path);
+        benchmark::DoNotOptimize(store.Get("key"));
+    }
+    state.SetLabel(fresh ? "a fresh file" : "an existing file");
+}
+BENCHMARK(BM_PreferenceStoreOpen)->Arg(1)->Arg(0);
+
 BENCHMARK_MAIN();

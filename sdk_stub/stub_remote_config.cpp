@@ -22,7 +22,7 @@ using nlohmann::json;
 
 constexpr const char* kValuesFile = "remote_config.json";
 constexpr const char* kStateFile = "remote_config_state.json";
-constexpr std::int64_t kDefaultFetchDelayMs = 500;
+constexpr std::int64_t kDefaultFetchDelayMs = 0;
 
 // Never destroyed, like the instance: a fetch thread may still run while the process ends.
 std::mutex& Mutex() {

@@ -1,6 +1,8 @@
 #pragma once
 // The stand-in remote configuration: a fetch reads remote_config.json after the fetch delay
-// ($RUSKEL_SDK_FETCH_DELAY_MS, default 500) and keeps the values as fetched; activate makes the last
+// ($RUSKEL_SDK_FETCH_DELAY_MS, default 0: a local library answers at local speed; a delay simulates a
+// slow or absent network, e.g. 3000 for a fetch that misses the start-up's window) and keeps the values
+// as fetched; activate makes the last
 // fetched values active. Both survive the process in remote_config_state.json, so values fetched
 // late in one run are activated by the next. A value read as a long that is no whole number in range
 // (a text that is not a number, a decimal with a fraction, a boolean, a number past 64 bits, an

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <exception>
 #include <stdexcept>
-#include <thread>
 
 #include "engine/core/runtime_world.h"
 #include "engine/log/log.h"
@@ -141,7 +140,11 @@ void Runtime::Run() {
         int fps = world_->options.targetFrameRate;
         if (fps > 0 && !world_->quit) {
             auto next = frameStart + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / fps));
-            std::this_thread::sleep_until(next);
+            // What other threads hand over meanwhile (a finished load, an SDK's answer) runs as it arrives
+            // rather than at the next frame: a start-up waiting on a chain of such answers would otherwise
+            // spend a frame on each.
+            TaskScheduler& scheduler = TaskScheduler::Current();
+            while (!world_->quit && scheduler.WaitForOtherThreads(next)) scheduler.RunPosted();
         }
     }
 }

@@ -1,8 +1,10 @@
 #include "engine/http/http_get_sender.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <mutex>
+#include <string>
 #include <utility>
 
 #include "engine/log/log.h"
@@ -10,9 +12,55 @@
 namespace Engine {
 namespace {
 
-void GlobalInitOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// libcurl, opened the first time a request is sent rather than linked: a request goes out only when a
+// player sends feedback, and a linked libcurl with its TLS, Kerberos and LDAP libraries would be loaded
+// by every start of the program (25 libraries, about 5 MiB resident). Opened once and kept.
+struct Curl {
+    decltype(&curl_global_init) globalInit = nullptr;
+    decltype(&curl_easy_init) easyInit = nullptr;
+    decltype(&curl_easy_setopt) easySetopt = nullptr;
+    decltype(&curl_easy_perform) easyPerform = nullptr;
+    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
+    decltype(&curl_easy_strerror) easyStrerror = nullptr;
+    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
+    std::string unavailable;  // why no request can be sent; empty when libcurl is there
+};
+
+template <class F>
+bool Bind(void* handle, const char* name, F& out) {
+    // The usual POSIX way from a symbol to a function pointer.
+    out = reinterpret_cast<F>(dlsym(handle, name));
+    return out != nullptr;
+}
+
+const Curl& TheCurl() {
+    static const Curl curl = [] {
+        Curl c;
+        void* handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (handle == nullptr) {
+            const char* why = dlerror();
+            c.unavailable = std::string("cannot open libcurl: ") + (why ? why : "unknown error");
+            return c;
+        }
+        const bool bound = Bind(handle, "curl_global_init", c.globalInit) &&
+                           Bind(handle, "curl_easy_init", c.easyInit) &&
+                           Bind(handle, "curl_easy_setopt", c.easySetopt) &&
+                           Bind(handle, "curl_easy_perform", c.easyPerform) &&
+                           Bind(handle, "curl_easy_getinfo", c.easyGetinfo) &&
+                           Bind(handle, "curl_easy_strerror", c.easyStrerror) &&
+                           Bind(handle, "curl_easy_cleanup", c.easyCleanup);
+        if (!bound) {
+            c = Curl{};
+            c.unavailable = "libcurl lacks a function this program needs";
+            return c;
+        }
+        if (c.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+            c = Curl{};
+            c.unavailable = "libcurl cannot be initialised";
+        }
+        return c;
+    }();
+    return curl;
 }
 
 // The body of the answer is not read: it is dropped as it arrives.
@@ -24,28 +72,33 @@ bool IsHttpAddress(std::string_view url) {
 
 // Sends one GET and logs its outcome.
 void Perform(const std::string& url, std::chrono::milliseconds timeout) {
-    CURL* curl = curl_easy_init();
+    const Curl& c = TheCurl();
+    if (!c.unavailable.empty()) {
+        Log::Warning("HttpGetSender: the request failed: " + c.unavailable);
+        return;
+    }
+    CURL* curl = c.easyInit();
     if (curl == nullptr) {
         Log::Warning("HttpGetSender: cannot create a request");
         return;
     }
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeout.count()));
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &DiscardBody);
-    const CURLcode result = curl_easy_perform(curl);
+    c.easySetopt(curl, CURLOPT_URL, url.c_str());
+    c.easySetopt(curl, CURLOPT_HTTPGET, 1L);
+    c.easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    c.easySetopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
+    c.easySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeout.count()));
+    c.easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    c.easySetopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    c.easySetopt(curl, CURLOPT_WRITEFUNCTION, &DiscardBody);
+    const CURLcode result = c.easyPerform(curl);
     if (result == CURLE_OK) {
         long status = 0;
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        c.easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &status);
         Log::Debug("HttpGetSender: sent, status " + std::to_string(status));
     } else {
-        Log::Warning(std::string("HttpGetSender: the request failed: ") + curl_easy_strerror(result));
+        Log::Warning(std::string("HttpGetSender: the request failed: ") + c.easyStrerror(result));
     }
-    curl_easy_cleanup(curl);
+    c.easyCleanup(curl);
 }
 
 }  // namespace
@@ -67,7 +120,6 @@ bool HttpGetSender::Send(std::string url) {
         Log::Warning("HttpGetSender: refused an address that is not http or https");
         return false;
     }
-    GlobalInitOnce();
     {
         std::lock_guard lock(mutex_);
         if (stopping_) return false;

@@ -1,5 +1,6 @@
 #pragma once
-// Fire-and-forget HTTP GETs on one worker thread (libcurl), for requests whose answer nobody reads.
+// Fire-and-forget HTTP GETs on one worker thread (libcurl, opened at the first request), for requests
+// whose answer nobody reads.
 //
 //   Engine::HttpGetSender sender;                    // starts its worker lazily, at the first Send
 //   sender.Send("http://host/path?x=1");             // returns at once
@@ -7,7 +8,8 @@
 // Each request has a time-out (connect and whole transfer); its outcome is written to the engine log
 // (one debug line on success, one warning on a failure) and not reported otherwise. The destructor
 // waits for the request in flight (at most its time-out) and drops the ones still queued. Only http and
-// https addresses are sent; any other scheme is refused with a warning. Thread-safe.
+// https addresses are sent; any other scheme is refused with a warning. Without libcurl on the system
+// every request fails with a warning that says so. Thread-safe.
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>

@@ -245,13 +245,20 @@ void PreferenceStore::Open() {
     // The file is ours alone while the store is open (see Lock): SQLite keeps its locks instead of taking
     // and dropping them around every transaction, a third of the cost of a small write.
     Query(db_, "PRAGMA locking_mode=EXCLUSIVE");
+    // A file made just now holds nothing: it takes its write-ahead-log form and its table without waiting
+    // for the disk (six syncs otherwise, tens of milliseconds on a slow disk at a player's first start).
+    // Should the process die meanwhile, the next start finds the file unreadable or empty, and an
+    // unreadable one is moved aside for a fresh one: nothing is lost either way.
+    const bool fresh = Query(db_, "PRAGMA page_count") == std::vector<std::string>{"0"};
+    if (fresh) Query(db_, "PRAGMA synchronous=OFF");
     const std::vector<std::string> mode = Query(db_, "PRAGMA journal_mode=WAL");
     if (path_ != kMemory && (mode.empty() || mode.front() != "wal")) {
         Log::Warning("Preferences at '" + path_ + "' cannot use a write-ahead log; journal mode is " +
                      (mode.empty() ? std::string("unknown") : mode.front()));
     }
-    Query(db_, "PRAGMA synchronous=NORMAL");
+    if (!fresh) Query(db_, "PRAGMA synchronous=NORMAL");
     Query(db_, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
+    if (fresh) Query(db_, "PRAGMA synchronous=NORMAL");
     // Take the write lock now and keep it (exclusive locking mode): a connection of another program that
     // reads the file, even an idle one in the middle of a read, would otherwise refuse every later write
     // of the run. An empty write transaction changes nothing in the file.

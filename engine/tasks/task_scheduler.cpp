@@ -46,8 +46,18 @@ void TaskScheduler::Post(std::function<void()> action) {
 }
 
 void TaskScheduler::Enqueue(PostedItem item) {
-    std::lock_guard lock(mutex_);
-    posted_.push_back(std::move(item));
+    const bool elsewhere = !IsMainThread();
+    {
+        std::lock_guard lock(mutex_);
+        posted_.push_back(std::move(item));
+        otherThreadPosted_ = otherThreadPosted_ || elsewhere;
+    }
+    if (elsewhere) postedElsewhere_.notify_one();
+}
+
+bool TaskScheduler::WaitForOtherThreads(std::chrono::steady_clock::time_point until) {
+    std::unique_lock lock(mutex_);
+    return postedElsewhere_.wait_until(lock, until, [this] { return otherThreadPosted_; });
 }
 
 void TaskScheduler::RunPosted() {
@@ -55,6 +65,7 @@ void TaskScheduler::RunPosted() {
     {
         std::lock_guard lock(mutex_);
         batch.swap(posted_);
+        otherThreadPosted_ = false;
     }
     for (PostedItem& item : batch) {
         if (item.run) {

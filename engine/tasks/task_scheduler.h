@@ -8,6 +8,8 @@
 #include "engine/tasks/task_state.h"
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -40,6 +42,10 @@ public:
     void RunTimers();
     // RunPosted() then RunTimers().
     void RunOnce();
+    // Main thread: waits until `until` or until another thread posts an item, whichever comes first, and
+    // answers whether items posted by other threads are waiting. A frame loop that would otherwise sleep
+    // runs them at once (RunPosted) instead of at its next frame. Posts of the main thread do not wake it.
+    bool WaitForOtherThreads(std::chrono::steady_clock::time_point until);
 
     // The clock of Delay(); nullptr selects the built-in SteadyClock. Not owned. Deadlines are
     // absolute readings of the clock current when the Delay was made.
@@ -87,6 +93,8 @@ private:
     Task<> AddNextFrame();
 
     mutable std::mutex mutex_;
+    std::condition_variable postedElsewhere_;
+    bool otherThreadPosted_ = false;  // an item posted by another thread waits in posted_
     std::vector<PostedItem> posted_;
     std::vector<Timer> timers_;  // a min-heap on (deadline, sequence)
     std::vector<TaskCompletionSource<>> nextFrame_;

@@ -59,6 +59,7 @@ Engine::Task<bool> DefaultAudioManager::Start() {
     const std::vector<Engine::AudioClip> clips = co_await Engine::WhenAll(std::move(loads));
     for (const auto& [id, info] : infos_) clips_[id] = clips[loadOfPath.at(info->Path())];
     initialized_ = true;
+    Engine::Log::Info("DefaultAudioManager: " + std::to_string(clips.size()) + " clips loaded");
     co_return true;
 }
 

@@ -140,7 +140,9 @@ Engine::Task<> ServiceUtils::Initialize(ServicePlatform platformArg) {
     std::shared_ptr<Ovra::IRemoteConfigManager> remote = platform.makeRemoteConfig(data, std::move(defaults));
     co_await log->Initialize();
     co_await analytics->Initialize();
+    Engine::Log::Info("ServiceUtils: log and analytics started");
     co_await remote->Initialize();
+    Engine::Log::Info("ServiceUtils: remote configuration started");
 
     // 5. Time, audio with the sound table, the scene loader.
     auto time = std::make_shared<DefaultTimeManager>();
@@ -179,6 +181,7 @@ Engine::Task<> ServiceUtils::Initialize(ServicePlatform platformArg) {
     starts.reserve(table.size());
     for (const StartUpEntry& entry : table) starts.push_back(entry.service->Initialize());
     co_await Engine::WhenAll(std::move(starts));
+    Engine::Log::Info("ServiceUtils: every service started");
     for (const StartUpEntry& entry : table) entry.provide();
 
     // 9.-10. The first skin is always owned; energy refilled while the game was closed is credited.

@@ -111,7 +111,9 @@ Engine::Task<> SplashScene::StartUp(Engine::Ref<SplashScene> self, Options optio
         co_await Ovra::Platform::RequestTrackingAuthorization();
         services = ServiceUtils::Initialize(options.platform);
         co_await services;
+        Engine::Log::Info("SplashScene: pause of " + std::to_string(options.pauseMs) + " ms");
         co_await Engine::Delay(options.pauseMs);
+        Engine::Log::Info("SplashScene: pause over");
         Ovra::ServiceLocator::Resolve<Ovra::ISceneLoader>();
     } catch (...) {
         fault = std::current_exception();
@@ -132,6 +134,7 @@ Engine::Task<> SplashScene::StartUp(Engine::Ref<SplashScene> self, Options optio
         ReportFault(self, options, MessageOf(fault), trace);
         co_return;
     }
+    Engine::Log::Info("SplashScene: menu shown");
     if (options.onMenuShown) options.onMenuShown();
 }
 
@@ -142,6 +145,7 @@ Engine::Task<> SplashScene::ShowMenu() {
     MenuScene* menu = co_await sceneLoader->LoadScene<MenuScene>(std::string(MenuSceneName));
     if (menu == nullptr) throw std::runtime_error("The menu scene has no MenuScene component");
     menu->SetCurrentLevel(levelManager->UnlockedLevels() - 1);
+    Engine::Log::Info("SplashScene: menu scene loaded");
     co_await TransitionLayer::Instance().FadeOut(FadeSeconds);
 }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/log/log.h"
 #include "tests/engine/audio/audio_test_support.h"
@@ -106,6 +107,53 @@ TEST_F(SdlMixerTest, MusicLoopsAndMutingKeepsItPlaying) {
     backend.PlayMusic(AudioClip{});  // none: silence
     EXPECT_FALSE(backend.IsMusicPlaying());
     EXPECT_FALSE(backend.CurrentMusic().IsValid());
+}
+
+TEST_F(SdlMixerTest, NoClipIsDecodedBeforeItPlaysAsASound) {
+    WriteWav(root.Path() / "Audio" / "track.wav", 30.0f);
+    SdlMixerAudioBackend backend;
+    AudioClip track = Load(backend, "Audio/track");
+    AudioClip theme = Load(backend, "Audio/theme");
+    ASSERT_TRUE(track.IsValid());
+    ASSERT_TRUE(theme.IsValid());
+    EXPECT_EQ(backend.DecodedBytes(), 0u);  // decoded, the 30 s track alone would be 5 MB
+
+    // Music streams from its file, however long.
+    backend.PlayMusic(track, 0.7f);
+    EXPECT_TRUE(backend.IsMusicPlaying());
+    backend.SetMusicMuted(true);
+    EXPECT_TRUE(backend.IsMusicPlaying());
+    backend.PlayMusic(theme);
+    EXPECT_TRUE(backend.IsMusicPlaying());
+    EXPECT_EQ(backend.CurrentMusic(), theme);
+    EXPECT_EQ(backend.DecodedBytes(), 0u);
+
+    // A sound is decoded when it first plays, as the mixer's 44.1 kHz 16-bit stereo, and kept.
+    const std::size_t second = 44100 * 2 * 2;
+    backend.PlaySound(theme);
+    EXPECT_EQ(backend.PlayingSounds(), 1);
+    EXPECT_GT(backend.DecodedBytes(), second * 9 / 10);
+    EXPECT_LT(backend.DecodedBytes(), second * 11 / 10);
+    const std::size_t afterFirst = backend.DecodedBytes();
+    backend.PlaySound(theme);
+    EXPECT_EQ(backend.PlayingSounds(), 2);
+    EXPECT_EQ(backend.DecodedBytes(), afterFirst);
+}
+
+TEST_F(SdlMixerTest, ClipsLoadedTogetherAllArrive) {
+    std::vector<std::string> paths;
+    for (int i = 0; i < 12; ++i) {
+        paths.push_back("Audio/many_" + std::to_string(i));
+        WriteWav(root.Path() / (paths.back() + ".wav"), 0.2f + 0.05f * static_cast<float>(i));
+    }
+    SdlMixerAudioBackend backend;
+    std::vector<Task<AudioClip>> loads;
+    for (const std::string& path : paths) loads.push_back(backend.LoadClipAsync(path));
+    for (std::size_t i = 0; i < loads.size(); ++i) {
+        ASSERT_TRUE(WaitFor(loads[i])) << paths[i];
+        ASSERT_TRUE(loads[i].Result().IsValid()) << paths[i];
+        EXPECT_EQ(backend.ClipPath(loads[i].Result()), paths[i]);
+    }
 }
 
 TEST_F(SdlMixerTest, SoundsOverlapAndMutingDropsThem) {

@@ -1,5 +1,7 @@
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -129,6 +131,29 @@ TEST_F(RuntimeFrameTest, RunLoopsUntilQuit) {
     runtime->Run();
     EXPECT_EQ(frames, 3);
     EXPECT_TRUE(runtime->QuitRequested());
+}
+
+TEST_F(RuntimeFrameTest, WorkHandedOverByAnotherThreadRunsBeforeTheNextFrame) {
+    runtime->SetTargetFrameRate(1);  // a second between frames
+    int frames = 0;
+    std::uint64_t ranAfterFrame = 0;
+    std::thread worker;
+    runtime->AddFrameHook(FrameStage::Late, [&](float) {
+        if (++frames > 1) {
+            runtime->Quit();  // only reached when the handed-over work waited for a frame
+            return;
+        }
+        worker = std::thread([&] {
+            TaskScheduler::Current().Post([&] {
+                ranAfterFrame = runtime->FrameCount();
+                runtime->Quit();
+            });
+        });
+    });
+    runtime->Run();
+    worker.join();
+    EXPECT_EQ(ranAfterFrame, 1u);
+    EXPECT_EQ(frames, 1);
 }
 
 }  // namespace

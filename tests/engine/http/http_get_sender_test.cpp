@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <string>
 
 #include "engine/log/log.h"
@@ -68,6 +71,23 @@ TEST(HttpGetSender, DestroyingWithRequestsQueuedEndsPromptly) {
         for (int i = 0; i < 20; ++i) sender.Send(server.Base() + "/n" + std::to_string(i));
     }
     EXPECT_LE(server.Lines().size(), 20u);
+}
+
+// libcurl (and the libraries it pulls in) is not part of a process that has sent nothing. Checked in a
+// fresh process: the other tests of this program open it.
+TEST(HttpGetSenderDeathTest, LibcurlIsOpenedOnlyForTheFirstRequest) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const bool loadedAtStart = dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD) != nullptr;
+            Testing::LocalHttpServer server;
+            HttpGetSender sender;
+            sender.Send(server.Base() + "/first");
+            sender.Flush();
+            const bool loadedAfter = dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD) != nullptr;
+            std::exit(!loadedAtStart && loadedAfter && server.Lines().size() == 1 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

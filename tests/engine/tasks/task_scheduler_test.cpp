@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -76,6 +77,21 @@ TEST_F(TaskTest, WorkersPostToTheMainThread) {
     Scheduler().RunPosted();
     ASSERT_EQ(ranOn.size(), 200u);
     for (const auto& id : ranOn) EXPECT_EQ(id, std::this_thread::get_id());
+}
+
+TEST_F(TaskTest, AWaitEndsWhenAnotherThreadPostsAndNotForTheMainThreadsOwnPosts) {
+    using std::chrono::steady_clock;
+    int ran = 0;
+    Scheduler().Post([&] { ++ran; });
+    EXPECT_FALSE(Scheduler().WaitForOtherThreads(steady_clock::now()));
+
+    // The worker posts while the main thread waits; the wait ends long before its ten seconds.
+    std::thread worker([&] { Scheduler().Post([&] { ++ran; }); });
+    EXPECT_TRUE(Scheduler().WaitForOtherThreads(steady_clock::now() + std::chrono::seconds(10)));
+    worker.join();
+    Scheduler().RunPosted();
+    EXPECT_EQ(ran, 2);
+    EXPECT_FALSE(Scheduler().WaitForOtherThreads(steady_clock::now()));  // nothing is waiting any more
 }
 
 TEST_F(TaskTest, TheMainThreadIsTheOneRecorded) {
