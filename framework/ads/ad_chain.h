@@ -20,8 +20,8 @@
 //   3. the instance: its waterfalls by WaterfallInstanceConfig (config/ad_instance_config.h), its
 //      guarded network ads by the network plugins (networks/bridge_ad_cache.cpp for AdMob and
 //      Facebook, networks/iron_source.cpp, networks/host_ads.cpp). A plugin makes one guard per ad id
-//      and keeps the network ad below it to route the native callbacks, so every chain naming that id
-//      shares the guard.
+//      (IronSource: one per full-screen kind) and keeps the network ad below it to route the native
+//      callbacks, so every chain naming that id shares the guard.
 //
 // A full-screen show passes three gates on its way down (docs/ARCHITECTURE.md, "The ads chain"):
 // the shared capper of LazyFullScreenAd (one full-screen show at a time, and 0.1 s after it), the
