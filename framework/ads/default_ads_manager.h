@@ -7,10 +7,10 @@
 // shares the manager's one 0.1 s display capper, so that at most one full-screen ad shows at a time.
 // Initialize() starts the networks one after another, then has the configuration build each format's
 // chain in the order Banner, Rectangle, AppOpen, Interstitial, RewardedInterstitial, Rewarded and puts
-// it behind its placeholder. A value that fails while a chain
-// is built fails the initialisation at that format: the formats before it are installed, the others
-// stay empty. Until a chain is installed its placeholder answers as an empty lazy ad (not loaded,
-// shows NotInitialized; banner settings are remembered and passed on).
+// it behind its placeholder. A value that fails while a chain is built fails the initialisation at
+// that format: the formats before it are installed, the others stay empty. Until a chain is installed
+// its placeholder answers as an empty lazy ad (not loaded, shows NotInitialized; banner settings are
+// remembered and passed on).
 //
 // Main thread only.
 #include <map>
