@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "framework/ads/analytics_full_screen_ad.h"
+#include "framework/ads/ad_chain.h"
 #include "framework/ads/cooldown_capper.h"
 
 namespace Ovra {
@@ -19,13 +19,11 @@ DefaultAdsManager::DefaultAdsManager(std::string_view configJson, std::shared_pt
     : analyticsManager_(std::move(analyticsManager)),
       displayCapper_(std::make_shared<Internal::Capper>(kDisplayInterval)),
       config_(std::make_shared<Internal::AdsConfig>(Internal::AdsConfig::Parse(configJson))) {
-    for (const AdFormat format : kBannerFormats) bannerAds_[format] = std::make_shared<Internal::LazyBannerAd>();
+    for (const AdFormat format : kBannerFormats) bannerAds_[format] = Internal::MakeBannerTop();
     for (const AdFormat format : kFullScreenFormats) {
-        auto lazy = std::make_shared<Internal::LazyFullScreenAd>(displayCapper_);
-        auto analytics = std::make_shared<Internal::AnalyticsFullScreenAd>(lazy, analyticsManager_, format);
-        fullScreenAds_[format] = AdEntry{analytics, [lazy](std::shared_ptr<IFullScreenAd> ad) {
-                                             lazy->SetAd(std::move(ad));
-                                         }};
+        auto top = Internal::MakeFullScreenTop(format, displayCapper_, analyticsManager_);
+        auto install = [lazy = std::move(top.lazy)](std::shared_ptr<IFullScreenAd> ad) { lazy->SetAd(std::move(ad)); };
+        fullScreenAds_[format] = AdEntry{std::move(top.ad), std::move(install)};
     }
 }
 

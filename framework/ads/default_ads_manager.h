@@ -2,14 +2,15 @@
 // The framework's ads service over one ads configuration text.
 //
 // Construction parses the text (a malformed text throws the configuration's error; nothing starts)
-// and hands out placeholders at once: a lazy banner for Banner and Rectangle, and for each full-screen
-// format an analytics wrapper over a lazy ad that shares the manager's one 0.1 s display capper, so
-// that at most one full-screen ad shows at a time. Initialize() starts the networks one after another,
-// then builds each format's chain in the order Banner, Rectangle, AppOpen, Interstitial,
-// RewardedInterstitial, Rewarded and puts it behind its placeholder. A value that fails while a chain
-// is built fails the initialisation at that format: the formats before it are installed, the others
-// stay empty. Until a chain is installed its placeholder answers as an empty lazy ad (not loaded,
-// shows NotInitialized; banner settings are remembered and passed on).
+// and hands out placeholders at once, the tops of the chains (framework/ads/ad_chain.h): a lazy banner
+// for Banner and Rectangle, and for each full-screen format an analytics wrapper over a lazy ad that
+// shares the manager's one 0.1 s display capper, so that at most one full-screen ad shows at a time.
+// Initialize() starts the networks one after another, then has the configuration build each format's
+// chain in the order Banner, Rectangle, AppOpen, Interstitial, RewardedInterstitial, Rewarded and puts
+// it behind its placeholder. A value that fails while a chain is built fails the initialisation at
+// that format: the formats before it are installed, the others stay empty. Until a chain is installed
+// its placeholder answers as an empty lazy ad (not loaded, shows NotInitialized; banner settings are
+// remembered and passed on).
 //
 // Main thread only.
 #include <map>

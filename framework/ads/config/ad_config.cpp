@@ -1,9 +1,7 @@
 #include "framework/ads/config/ad_config.h"
 
+#include "framework/ads/ad_chain.h"
 #include "framework/ads/config/config_reading.h"
-#include "framework/ads/generic_banner_ad.h"
-#include "framework/ads/generic_full_screen_ad.h"
-#include "framework/ads/lock_capper.h"
 #include "framework/ads/multi_banner_ad.h"
 #include "framework/ads/multi_full_screen_ad.h"
 
@@ -34,7 +32,7 @@ std::shared_ptr<IAd> BannerFormatConfig<F>::CreateAd(INetworkConfigManager& mana
     if (!ad) return nullptr;
     auto loadCapper = loadConfig_.Create();
     auto retrier = retrierConfig_.Create();
-    return std::make_shared<GenericBannerAd>(std::move(ad), std::move(loadCapper), std::move(retrier));
+    return MakeBannerChain(std::move(ad), std::move(loadCapper), std::move(retrier));
 }
 
 template <AdFormat F, bool HasDisplayInterval>
@@ -48,12 +46,17 @@ template <AdFormat F, bool HasDisplayInterval>
 std::shared_ptr<IAd> FullScreenFormatConfig<F, HasDisplayInterval>::CreateAd(INetworkConfigManager& manager) {
     auto ad = instance_->CreateAd(manager);
     if (!ad) return nullptr;
-    std::shared_ptr<ICapper> displayCapper =
-        displayConfig_ ? displayConfig_->Create() : std::static_pointer_cast<ICapper>(std::make_shared<LockCapper>());
-    auto loadCapper = loadConfig_.Create();
-    auto retrier = retrierConfig_.Create();
-    return std::make_shared<GenericFullScreenAd>(std::move(ad), std::move(displayCapper), std::move(loadCapper),
-                                                 std::move(retrier));
+    if constexpr (HasDisplayInterval) {
+        auto displayCooldown = displayConfig_->Create();
+        auto loadCapper = loadConfig_.Create();
+        auto retrier = retrierConfig_.Create();
+        return MakeInterstitialChain(std::move(ad), std::move(displayCooldown), std::move(loadCapper),
+                                     std::move(retrier));
+    } else {
+        auto loadCapper = loadConfig_.Create();
+        auto retrier = retrierConfig_.Create();
+        return MakeRewardedChain(std::move(ad), std::move(loadCapper), std::move(retrier));
+    }
 }
 
 template class BannerFormatConfig<AdFormat::Banner>;

@@ -1,9 +1,11 @@
 #pragma once
-// One ad object of the ads configuration ("ads"): its format, its pacing and its instance; and the
-// chain of wrappers it builds for its format:
-//   Banner, Rectangle:    GenericBannerAd(instance, load cooldown, retry)
-//   AppOpen, Interstitial: GenericFullScreenAd(instance, display cooldown "interval", load cooldown, retry)
-//   RewardedInterstitial, Rewarded: the same without a display cooldown ("interval" is not read)
+// One ad object of the ads configuration ("ads"): its format, its pacing and its instance. Building
+// the format makes the instance's ad, then the cooldowns and the retrier it reads, and hands them to
+// its format's chain (framework/ads/ad_chain.h):
+//   Banner, Rectangle:    MakeBannerChain(instance, "load_interval", "reload_params")
+//   AppOpen, Interstitial: MakeInterstitialChain(instance, "interval", "load_interval", "reload_params")
+//   RewardedInterstitial, Rewarded: MakeRewardedChain(instance, "load_interval", "reload_params")
+//     ("interval" is not read)
 // Cooldowns and retriers are new objects for each chain.
 #include <memory>
 
