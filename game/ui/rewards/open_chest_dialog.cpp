@@ -127,6 +127,10 @@ void OpenChestDialog::StartIdle() {
 }
 
 void OpenChestDialog::Update(float) {
+    if (!_takesTaps) {
+        _takesTaps = true;
+        return;
+    }
     if (_step <= 1 && Engine::Input::GetMouseButtonDown(0)) OnTap();
 }
 

@@ -69,6 +69,8 @@ private:
 
     std::optional<RewardItem> _item;
     int _step = 0;
+    // False until the dialog's first frame has passed: the press that opened it is not a tap on the chest.
+    bool _takesTaps = false;
     Engine::Sequence _idleTween;
     Engine::Sequence _openTween;
     Engine::Tween _jumpTween;

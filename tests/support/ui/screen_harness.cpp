@@ -197,6 +197,12 @@ void ScreenHarness::PointerUp(Vec2 screen) {
     Frame();
 }
 
+void ScreenHarness::QuickTapAt(Vec2 screen) {
+    Queue(MouseButton(true, screen));
+    Queue(MouseButton(false, screen));
+    Frame();
+}
+
 void ScreenHarness::TapAt(Vec2 screen) {
     PointerDown(screen);
     PointerUp(screen);

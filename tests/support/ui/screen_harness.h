@@ -79,6 +79,8 @@ public:
     ::testing::AssertionResult Tap(std::string_view path);
     // A press and release at an output point (y down).
     void TapAt(Vec2 screen);
+    // A press and release that arrive in one frame (a quick click, a touchpad tap).
+    void QuickTapAt(Vec2 screen);
     // A quick stroke of `distance` output pixels from `from` (default: the screen's centre), over a few frames.
     void Swipe(SwipeDirection direction, float distance = 200, std::optional<Vec2> from = std::nullopt);
     // Low-level pointer control (output pixels): down, move, up, each followed by one frame.

@@ -109,6 +109,19 @@ TEST_F(FreeChestFlow, APressOpensTheChestRestartsTheCooldownAndTheClaimCreditsOn
     EXPECT_EQ(Balance(reward.name), reward.count);
 }
 
+// A click whose press and release land in one frame opens the dialog; the press that opened it is not
+// also the dialog's first tap on the chest (the chest jumps in and waits to be opened).
+TEST_F(FreeChestFlow, TheClickThatOpensTheDialogDoesNotAlsoOpenTheChest) {
+    auto& h = rig.Harness();
+    h.QuickTapAt(h.CenterOf(kWidget));
+    OpenChestDialog* dialog = ChestDialog();
+    ASSERT_NE(dialog, nullptr);
+    h.Advance(2.5);
+    EXPECT_EQ(dialog->Step(), 0);
+    h.QuickTapAt(h.CenterOf(kChestDialog));
+    EXPECT_EQ(dialog->Step(), 1);
+}
+
 TEST_F(FreeChestFlow, TheOpenedChestCountsForTheFreeChestMissionTask) {
     std::vector<std::string> logged;
     Ovra::ObserverHandle handle;
