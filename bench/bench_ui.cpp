@@ -149,17 +149,19 @@ void BM_DirectDraw(benchmark::State& state) {
     s.runtime->RunFrame(1.0f / 60);
     std::vector<Quad> quads = CollectQuads(s.canvas->GetObject(), 1);
     SDL_Renderer* sdl = s.display->Renderer();
-    RenderContext context(sdl, s.display->Serial(), s.display->OutputSize(), nullptr);
     for (auto _ : state) {
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
         SDL_RenderClear(sdl);
         for (const Quad& q : quads) {
+            Color32 c = ToColor32(q.tint);
             if (!q.image) {
-                context.FillRect(q.target, q.tint);
+                SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
+                SDL_FRect r{q.target.x, q.target.y, q.target.width, q.target.height};
+                SDL_RenderFillRectF(sdl, &r);
                 continue;
             }
-            SDL_Texture* texture = context.TextureOf(*q.image);
-            Color32 c = ToColor32(q.tint);
+            SDL_Texture* texture = q.image->TextureFor(sdl, s.display->Serial());
             SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(texture, c.a);
             SDL_Rect src{static_cast<int>(q.source.x), static_cast<int>(q.source.y), static_cast<int>(q.source.width),
