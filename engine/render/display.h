@@ -101,6 +101,8 @@ public:
         std::uint64_t skipped = 0;  // frames it left alone, the screen already showing them
     };
     const FrameCounts& Frames() const { return frames_; }
+    // The draw list of the frame on the screen (benchmarks replay it).
+    const DrawList& ShownFrame() const { return *shown_; }
 
     // Frees `texture` (one of this display's), after the frame being drawn when there is one: a frame
     // recorded but not yet played may still draw it.

@@ -62,6 +62,9 @@ public:
     std::size_t FirstVisible() const;
 
     const std::vector<DrawCommand>& Commands() const { return commands_; }
+    const std::vector<SDL_Vertex>& Vertices() const { return vertices_; }
+    const std::vector<int>& Indices() const { return indices_; }
+    SDL_Color Background() const { return background_; }
     bool operator==(const DrawList& other) const;
 
 private:
