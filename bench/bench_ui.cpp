@@ -5,10 +5,10 @@
 // - through the renderer the game's window uses (opened on $DISPLAY; without one the program starts its
 //   own Xvfb), drawn and presented every frame, and the steady frame as the game runs it (unchanged, so
 //   neither drawn nor presented);
-// - the real game's shop in that window: the start-up of the running game, the menu's shop button
-//   pressed, then the shop's frames as the game runs them and drawn every frame, against the same frame's
-//   draw list played with bare SDL calls (every picture blended, nothing skipped), and against a bare
-//   clear and present (the floor of showing a frame through this driver).
+// - the real game in that window, at its shop (the start-up of the running game, the menu's shop button
+//   pressed) and then in level 1 (its how-to-play dialog closed): frames as the game runs them and drawn
+//   every frame, against the same frame's draw list played with bare SDL calls (every picture blended,
+//   nothing skipped), and a bare clear and present (the floor of showing a frame through this driver).
 // CPU times are the whole process's: the driver's threads draw too.
 #include <benchmark/benchmark.h>
 
@@ -115,6 +115,7 @@ struct GameInWindow {
     std::unique_ptr<Runtime> runtime;
     std::unique_ptr<Display> display;
     Ruskel::ShopDialog* shop = nullptr;
+    bool inLevel = false;
 
     GameInWindow() {
         static const Bench::BenchDir data("ui-shop");
@@ -134,14 +135,45 @@ struct GameInWindow {
         Ruskel::GameScenes::Register();
         runtime->Scenes().LoadSceneAsync(std::string(Ruskel::SplashScene::SceneName));
         if (!RunUntil([&] { return shown; }, 20)) return;
-        Object* button = nullptr;
-        for (Object* root : runtime->RootObjects())
-            if (root->Name() == "Canvas" && button == nullptr) button = root->FindChild("Shop");
-        if (button == nullptr || button->GetComponent<RectTransform>() == nullptr) return;
-        Rect r = button->GetComponent<RectTransform>()->ScreenRect();
-        Press(r.x + r.width / 2, r.y + r.height / 2);
+        if (!Tap("Canvas/Shop")) return;
         RunUntil([&] { return (shop = SceneManager::FindObjectOfType<Ruskel::ShopDialog>()) != nullptr; }, 5);
         RunFor(1.0);  // the shop's opening animation
+    }
+    // From the shop to level 1 with its how-to-play dialog closed, as a new player gets there.
+    bool OpenLevel() {
+        if (inLevel) return true;
+        shop->Hide();
+        RunFor(1.0);
+        shop = nullptr;
+        if (!Tap("Canvas/LevelMap/Page/Content/Button0")) return false;
+        RunFor(1.0);
+        if (!Tap("Canvas/PlayDialog/Layer/Play")) return false;
+        RunFor(2.5);
+        Press(500, 207);  // the how-to-play dialog's close button
+        RunFor(1.5);
+        inLevel = true;
+        return true;
+    }
+    // Presses the centre of the node at `path` (object names from a root down).
+    bool Tap(const std::string& path) {
+        Object* node = nullptr;
+        std::size_t start = 0;
+        for (std::size_t end = 0; end != std::string::npos; start = end + 1) {
+            end = path.find('/', start);
+            const std::string name = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            if (node == nullptr) {
+                for (Object* root : runtime->RootObjects())
+                    if (root->Name() == name && node == nullptr) node = root;
+            } else {
+                node = node->FindChild(name);
+            }
+            if (node == nullptr) return false;
+        }
+        auto* rect = node->GetComponent<RectTransform>();
+        if (rect == nullptr) return false;
+        Rect r = rect->ScreenRect();
+        Press(r.x + r.width / 2, r.y + r.height / 2);
+        return true;
     }
     ~GameInWindow() {
         shop = nullptr;
@@ -199,11 +231,20 @@ GameInWindow* TheGame(benchmark::State& state) {
         screen.reset();
         game = std::make_unique<GameInWindow>();
     }
-    if (game->shop == nullptr) {
+    if (game->shop == nullptr && !game->inLevel) {
         state.SkipWithError("the game did not reach its shop");
         return nullptr;
     }
     return game.get();
+}
+
+GameInWindow* TheLevel(benchmark::State& state) {
+    GameInWindow* g = TheGame(state);
+    if (g != nullptr && !g->OpenLevel()) {
+        state.SkipWithError("the game did not reach level 1");
+        return nullptr;
+    }
+    return g;
 }
 
 // Arg 0: software offscreen; arg 1: the window's renderer.
@@ -324,20 +365,26 @@ void BM_DirectDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_DirectDraw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
-// The shop as the game runs it in the window: unchanged frames are neither drawn nor presented.
-void BM_ShopFrame(benchmark::State& state) {
-    GameInWindow* g = TheGame(state);
+// Arg 0: the shop; arg 1: level 1 left alone (its character's glow moves every frame).
+GameInWindow* GameScreen(benchmark::State& state) {
+    GameInWindow* g = state.range(0) == 0 ? TheGame(state) : TheLevel(state);
+    if (g != nullptr) state.SetLabel(state.range(0) == 0 ? "shop" : "level");
+    return g;
+}
+
+// The game's screen as the game runs it in the window: unchanged frames are neither drawn nor presented.
+void BM_GameFrame(benchmark::State& state) {
+    GameInWindow* g = GameScreen(state);
     if (g == nullptr) return;
     auto drawn = g->display->Frames().drawn;
     for (auto _ : state) g->runtime->RunFrame(1.0f / 60);
     state.counters["drawn_per_frame"] = benchmark::Counter(static_cast<double>(g->display->Frames().drawn - drawn),
                                                            benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_ShopFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
-// The shop drawn and presented every frame, as when something on it moves.
-void BM_ShopFrameDrawn(benchmark::State& state) {
-    GameInWindow* g = TheGame(state);
+// The same screen drawn and presented every frame.
+void BM_GameFrameDrawn(benchmark::State& state) {
+    GameInWindow* g = GameScreen(state);
     if (g == nullptr) return;
     g->display->DetachFromRuntime();
     for (auto _ : state) {
@@ -348,12 +395,11 @@ void BM_ShopFrameDrawn(benchmark::State& state) {
     g->display->AttachToRuntime(*g->runtime);
     state.counters["commands"] = static_cast<double>(g->display->ShownFrame().Commands().size());
 }
-BENCHMARK(BM_ShopFrameDrawn)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
-// The bare baseline of the shop: the same frame's drawing (its draw list) played with plain SDL calls,
-// every picture and fill blended and nothing left out, then presented.
-void BM_ShopBareDraw(benchmark::State& state) {
-    GameInWindow* g = TheGame(state);
+// The bare baseline: the same frame's drawing (its draw list) played with plain SDL calls, every picture
+// and fill blended and nothing left out, then presented.
+void BM_GameBareDraw(benchmark::State& state) {
+    GameInWindow* g = GameScreen(state);
     if (g == nullptr) return;
     g->runtime->RunFrame(1.0f / 60);
     g->display->Draw();
@@ -395,7 +441,6 @@ void BM_ShopBareDraw(benchmark::State& state) {
     }
     state.counters["commands"] = static_cast<double>(list.Commands().size());
 }
-BENCHMARK(BM_ShopBareDraw)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // The floor: a bare clear and present of the window, nothing drawn.
 void BM_WindowPresentOnly(benchmark::State& state) {
@@ -408,7 +453,15 @@ void BM_WindowPresentOnly(benchmark::State& state) {
         SDL_RenderPresent(sdl);
     }
 }
+
+// In this order: the shop's three, the floor, then the level's three (the shop is left for the level).
+BENCHMARK(BM_GameFrame)->Arg(0)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_GameFrameDrawn)->Arg(0)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_GameBareDraw)->Arg(0)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_WindowPresentOnly)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_GameFrame)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_GameFrameDrawn)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_GameBareDraw)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // An Xvfb display of our own when there is none, for the window's benchmarks.
 class OwnDisplay {
