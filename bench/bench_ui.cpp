@@ -250,6 +250,18 @@ GameInWindow* TheLevel(benchmark::State& state) {
 // Arg 0: software offscreen; arg 1: the window's renderer.
 const char* RendererLabel(const benchmark::State& state) { return state.range(0) != 0 ? "window" : "software"; }
 
+// Frames with the display drawing (and in the window presenting) every one, as when something on the
+// screen moves every frame.
+void DrawEveryFrame(benchmark::State& state, Runtime& runtime, Display& display) {
+    display.DetachFromRuntime();
+    for (auto _ : state) {
+        runtime.RunFrame(1.0f / 60);
+        display.Draw();
+        display.Present();
+    }
+    display.AttachToRuntime(runtime);
+}
+
 // A frame as the game runs it: update, tweens, layout, recording, and drawing only when it changed.
 void BM_UiFrame(benchmark::State& state) {
     Screen& s = TheScreen(state.range(0) != 0);
@@ -269,16 +281,10 @@ void BM_UiFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_UiFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
-// The same frame drawn (and in the window presented) every time, as when something on it moves.
+// The same frame drawn every time.
 void BM_UiFrameDrawn(benchmark::State& state) {
     Screen& s = TheScreen(state.range(0) != 0);
-    s.display->DetachFromRuntime();
-    for (auto _ : state) {
-        s.runtime->RunFrame(1.0f / 60);
-        s.display->Draw();
-        s.display->Present();
-    }
-    s.display->AttachToRuntime(*s.runtime);
+    DrawEveryFrame(state, *s.runtime, *s.display);
     state.SetLabel(RendererLabel(state));
 }
 BENCHMARK(BM_UiFrameDrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
@@ -386,13 +392,7 @@ void BM_GameFrame(benchmark::State& state) {
 void BM_GameFrameDrawn(benchmark::State& state) {
     GameInWindow* g = GameScreen(state);
     if (g == nullptr) return;
-    g->display->DetachFromRuntime();
-    for (auto _ : state) {
-        g->runtime->RunFrame(1.0f / 60);
-        g->display->Draw();
-        g->display->Present();
-    }
-    g->display->AttachToRuntime(*g->runtime);
+    DrawEveryFrame(state, *g->runtime, *g->display);
     state.counters["commands"] = static_cast<double>(g->display->ShownFrame().Commands().size());
 }
 

@@ -248,8 +248,8 @@ void Display::Draw() {
 }
 
 void Display::Present() {
-    if (headless_) return;
     SDL_RenderPresent(renderer_);
+    if (headless_) return;  // the offscreen picture is already what is shown
     // SDL leaves the back buffer undefined after presenting it.
     if (drawnValid_) std::swap(shown_, drawn_);
     shownValid_ = drawnValid_;
@@ -265,7 +265,7 @@ void Display::RenderFrame() {
         return;
     }
     Play(*frame_);
-    if (!headless_) SDL_RenderPresent(renderer_);
+    SDL_RenderPresent(renderer_);
     std::swap(shown_, frame_);
     shownValid_ = true;
     drawnValid_ = false;
