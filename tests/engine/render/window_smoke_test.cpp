@@ -27,11 +27,18 @@ void KeepGlLibrariesLoaded() {
 #endif
 }
 
-TEST(WindowSmoke, OpensPresentsFramesAndClosesCleanly) {
-    const char* x = std::getenv("DISPLAY");
-    if (x == nullptr || *x == '\0') GTEST_SKIP() << "no DISPLAY: run under xvfb-run to open a real window";
-    ScopedEnv driver("SDL_VIDEODRIVER", "x11");
-    KeepGlLibrariesLoaded();
+// Windows on the X display through SDL's X11 driver; skipped without a display.
+class WindowSmoke : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* x = std::getenv("DISPLAY");
+        if (x == nullptr || *x == '\0') GTEST_SKIP() << "no DISPLAY: run under xvfb-run to open a real window";
+        KeepGlLibrariesLoaded();
+    }
+    ScopedEnv driver_{"SDL_VIDEODRIVER", "x11"};
+};
+
+TEST_F(WindowSmoke, OpensPresentsFramesAndClosesCleanly) {
     {
         Runtime runtime;
         Display display;
@@ -59,11 +66,7 @@ TEST(WindowSmoke, OpensPresentsFramesAndClosesCleanly) {
 
 // The window's picture can be spoilt behind the program's back (covered and uncovered, resized): the
 // frame after such an event is drawn and presented even when nothing in the game changed.
-TEST(WindowSmoke, AnUnchangedFrameIsPresentedAgainAfterTheWindowWasExposedOrResized) {
-    const char* x = std::getenv("DISPLAY");
-    if (x == nullptr || *x == '\0') GTEST_SKIP() << "no DISPLAY: run under xvfb-run to open a real window";
-    ScopedEnv driver("SDL_VIDEODRIVER", "x11");
-    KeepGlLibrariesLoaded();
+TEST_F(WindowSmoke, AnUnchangedFrameIsPresentedAgainAfterTheWindowWasExposedOrResized) {
     Runtime runtime;
     Display display;
     Object* cam = Object::Create("Camera");
