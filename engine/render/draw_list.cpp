@@ -111,10 +111,15 @@ std::size_t DrawList::FirstVisible() const {
 
 void DrawList::Play(SDL_Renderer* renderer) const {
     SDL_RenderSetClipRect(renderer, nullptr);
-    const std::size_t first = FirstVisible();
+    std::size_t first = FirstVisible();
     if (first == 0) {
         SDL_SetRenderDrawColor(renderer, background_.r, background_.g, background_.b, 255);
         SDL_RenderClear(renderer);
+    } else if (const DrawCommand& cover = commands_[first]; cover.kind == DrawCommand::Kind::Fill) {
+        // An opaque fill of the whole output is a clear in its colour, which drivers do much faster.
+        SDL_SetRenderDrawColor(renderer, cover.color.r, cover.color.g, cover.color.b, 255);
+        SDL_RenderClear(renderer);
+        ++first;
     }
     bool clipping = false;
     for (std::size_t i = first; i < commands_.size(); ++i) {

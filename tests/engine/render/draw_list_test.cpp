@@ -143,6 +143,20 @@ TEST_F(DrawListPicture, CullingAndUnblendedOpaquePicturesGiveTheSamePixelsAsDraw
         for (int x = 5; x < 100; x += 10) EXPECT_TRUE(Near(played[i++], Pixel(x, y), 1)) << "at " << x << ", " << y;
 }
 
+TEST_F(DrawListPicture, AnOpaqueFillOfTheWholeOutputDrawsAsAClearInItsColour) {
+    DrawList list;
+    list.Begin(100, 100, {0, 0, 255, 255});
+    list.Fill({10, 10, 20, 20}, {0, 255, 0, 255});
+    list.Fill({-1, -1, 102, 102}, kOpaqueRed);
+    list.Fill({0, 50, 100, 50}, {0, 0, 0, 128});
+    ASSERT_EQ(list.FirstVisible(), 1u);
+    list.Play(renderer);
+    EXPECT_TRUE(Near(Pixel(15, 15), kRed, 0)) << "hidden by the cover";
+    EXPECT_TRUE(Near(Pixel(80, 20), kRed, 0));
+    EXPECT_TRUE(Near(Pixel(80, 80), {127, 0, 0, 255}, 1)) << "drawn over the cover, blended";
+    EXPECT_EQ(Pixel(80, 20).a, 255);
+}
+
 TEST(ImageOpacity, APartIsOpaqueOnlyWhenEveryPixelOfItIs) {
     auto image = Image::Create(8, 8, kRed);
     image->SetPixel(6, 6, {255, 0, 0, 254});
