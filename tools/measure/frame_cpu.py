@@ -62,8 +62,10 @@ class Program:
     """A program that prints frame lines as the game does, read as they come."""
 
     def __init__(self, args, env, display, cpus):
+        self.name = os.path.basename(args[0])
+        self.errors = tempfile.TemporaryFile()
         self.proc = subprocess.Popen(args, env=dict(env, DISPLAY=display), stdout=subprocess.PIPE,
-                                     stderr=subprocess.DEVNULL, preexec_fn=lambda: os.sched_setaffinity(0, cpus))
+                                     stderr=self.errors, preexec_fn=lambda: os.sched_setaffinity(0, cpus))
         self.display = display
         self.buffer = b""
         self.frame = 0
@@ -74,13 +76,18 @@ class Program:
         while b"\n" not in self.buffer:
             left = end - time.monotonic()
             if left <= 0 or not select.select([self.proc.stdout], [], [], left)[0]:
-                sys.exit("the program stopped printing frames")
+                self.fail("stopped printing frames")
             chunk = os.read(self.proc.stdout.fileno(), 4096)
             if not chunk:
-                sys.exit(f"the program ended (exit {self.proc.wait()})")
+                self.fail(f"ended (exit {self.proc.wait()})")
             self.buffer += chunk
         line, self.buffer = self.buffer.split(b"\n", 1)
         return line.decode()
+
+    def fail(self, what):
+        self.errors.seek(0)
+        last = self.errors.read().decode(errors="replace").splitlines()[-15:]
+        sys.exit(f"{self.name} {what}; the end of what it wrote:\n" + "\n".join(last))
 
     def next_frame(self):
         """Waits for the next frame line; answers (frame, /proc CPU s, the program's own CPU ms)."""
