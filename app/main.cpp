@@ -28,12 +28,14 @@
 //   --exit-on-start-up-fault    tests: a failed start-up ends the program with exit code 3
 //   --quit-when-menu-shown      measurements: print "ruskel: menu shown at <CLOCK_MONOTONIC ms>" on the
 //                               first frame drawn with the menu fully shown, then quit
+//   --print-frames-every=N      measurements: after every N-th frame print "ruskel: frame <count> cpu <process
+//                               CPU ms> at <CLOCK_MONOTONIC ms>" (the CPU time of all the program's threads)
 //   --help                      the usage line
 namespace {
 
 constexpr const char* kUsage =
     "usage: ruskel [--quit-after-frames=N] [--start-up-pause-ms=N] [--exit-on-start-up-fault]\n"
-    "              [--quit-when-menu-shown] [--help]\n";
+    "              [--quit-when-menu-shown] [--print-frames-every=N] [--help]\n";
 
 int Usage(const std::string& problem) {
     std::fprintf(stderr, "ruskel: %s\n%s", problem.c_str(), kUsage);
@@ -51,11 +53,13 @@ bool ParseCount(std::string_view text, T least, T& value) {
     return true;
 }
 
-double MonotonicMs() {
+double ClockMs(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
 }
+
+double MonotonicMs() { return ClockMs(CLOCK_MONOTONIC); }
 
 }  // namespace
 
@@ -64,10 +68,12 @@ int main(int argc, char** argv) {
     Ruskel::SplashScene::Options options;
     bool exitOnFault = false;
     bool quitWhenMenuShown = false;
+    long printFramesEvery = 0;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg(argv[i]);
         constexpr std::string_view kQuitAfter = "--quit-after-frames=";
         constexpr std::string_view kPause = "--start-up-pause-ms=";
+        constexpr std::string_view kPrintFrames = "--print-frames-every=";
         if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
             return 0;
@@ -81,6 +87,10 @@ int main(int argc, char** argv) {
                 return Usage("--start-up-pause-ms needs a whole number of at least 0, not \"" +
                              std::string(arg.substr(kPause.size())) + "\"");
             options.pauseMs = pause;
+        } else if (arg.starts_with(kPrintFrames)) {
+            if (!ParseCount<long>(arg.substr(kPrintFrames.size()), 1, printFramesEvery))
+                return Usage("--print-frames-every needs a whole number of at least 1, not \"" +
+                             std::string(arg.substr(kPrintFrames.size())) + "\"");
         } else if (arg == "--exit-on-start-up-fault") {
             exitOnFault = true;
         } else if (arg == "--quit-when-menu-shown") {
@@ -144,6 +154,14 @@ int main(int argc, char** argv) {
                 std::printf("ruskel: menu shown at %.3f\n", MonotonicMs());
                 std::fflush(stdout);
                 runtime.Quit();
+            });
+        }
+        if (printFramesEvery > 0) {
+            runtime.AddFrameHook(Engine::FrameStage::Render, [&runtime, printFramesEvery](float) {
+                const auto frame = static_cast<long>(runtime.FrameCount());
+                if (frame % printFramesEvery != 0) return;
+                std::printf("ruskel: frame %ld cpu %.3f at %.3f\n", frame, ClockMs(CLOCK_PROCESS_CPUTIME_ID), MonotonicMs());
+                std::fflush(stdout);
             });
         }
         if (quitAfterFrames > 0) {

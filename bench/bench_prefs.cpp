@@ -1,5 +1,7 @@
 // One preference write: PreferenceStore::Set against a bare prepared SQLite upsert on the same table with
-// the same settings (WAL, synchronous=NORMAL), each on its own file in a temp folder. The "Same" cases
+// the same settings (exclusive locking mode, WAL, synchronous=NORMAL), each on its own file in a temp
+// folder; and the bare upsert in SQLite's default (normal) locking mode, which takes and drops its file
+// locks around every transaction, for what the exclusive mode saves. The "Same" cases
 // write the value a key already holds, which SQLite turns into no page write at all; the "Changing"
 // cases write a new value every time, as the game does (a coin balance).
 #include "engine/prefs/preference_store.h"
@@ -63,6 +65,8 @@ void BM_BareSqliteUpsert(benchmark::State& state) {
     sqlite3* db = nullptr;
     Check(db, sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr),
           SQLITE_OK);
+    const bool exclusive = state.range(1) != 0;
+    if (exclusive) Check(db, sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     Check(db,
           sqlite3_exec(db,
                        "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
@@ -93,8 +97,9 @@ void BM_BareSqliteUpsert(benchmark::State& state) {
     sqlite3_finalize(upsert);
     sqlite3_close(db);
 }
-// Arg 0: the same value again; arg 1: a new value every time.
-BENCHMARK(BM_BareSqliteUpsert)->Arg(0)->Arg(1);
+// First argument 0: the same value again, 1: a new value every time. Second argument 1: exclusive locking
+// mode as the store opens its file (like for like), 0: SQLite's default locking mode.
+BENCHMARK(BM_BareSqliteUpsert)->ArgNames({"changing", "exclusive"})->Args({0, 1})->Args({1, 1})->Args({0, 0})->Args({1, 0});
 
 void BM_PreferenceStoreCachedGet(benchmark::State& state) {
     Engine::PreferenceStore store(Dir().Fresh("get.db"));

@@ -9,6 +9,7 @@
 #include "engine/core/runtime.h"
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/render_context.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen_overlay.h"
@@ -32,7 +33,8 @@ std::string NoDisplayMessage(const std::string& reason) {
 
 }  // namespace
 
-Display::Display(DisplayOptions options) {
+Display::Display(DisplayOptions options)
+    : frame_(std::make_unique<DrawList>()), drawn_(std::make_unique<DrawList>()), shown_(std::make_unique<DrawList>()) {
     if (current != nullptr) throw DisplayError("A display is already open");
     if (options.width <= 0 || options.height <= 0) throw DisplayError("The display size must be positive");
     headless_ = options.headless;
@@ -44,6 +46,7 @@ Display::Display(DisplayOptions options) {
     liveSerial = serial_;
     current = this;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (window_ != nullptr) SDL_AddEventWatch(&Display::WatchEvent, this);
     if (options.attachToRuntime && Runtime::HasCurrent()) AttachToRuntime(Runtime::Current());
 }
 
@@ -108,6 +111,7 @@ void Display::OpenWindow(const DisplayOptions& options) {
 
 Display::~Display() {
     DetachFromRuntime();
+    if (window_ != nullptr) SDL_DelEventWatch(&Display::WatchEvent, this);
     current = nullptr;
     liveSerial = 0;
     // Destroying the renderer frees every texture made for it.
@@ -157,15 +161,42 @@ Vec2 Display::WindowToOutput(Vec2 p) const {
     return {p.x * sx, (static_cast<float>(w.height) - 1.0f - p.y) * sy};
 }
 
-void Display::Draw() {
+int Display::WatchEvent(void* self, SDL_Event* event) {
+    auto* display = static_cast<Display*>(self);
+    switch (event->type) {
+        case SDL_WINDOWEVENT:
+            if (event->window.windowID != SDL_GetWindowID(display->window_)) break;
+            switch (event->window.event) {
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_RESIZED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_RESTORED:
+                    display->spoilt_ = true;
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            display->spoilt_ = true;
+            break;
+        default:
+            break;
+    }
+    return 0;
+}
+
+void Display::Record(DrawList& list) {
+    framePending_ = true;
     PixelSize output = OutputSize();
     Camera* camera = Camera::Main();
     Color32 bg = ToColor32(camera != nullptr ? camera->BackgroundColor() : Color::Black());
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderClear(renderer_);
+    list.Begin(output.width, output.height, SDL_Color{bg.r, bg.g, bg.b, 255});
     if (camera != nullptr) {
-        RenderContext world(renderer_, serial_, output, camera);
+        RenderContext world(renderer_, list, serial_, output, camera);
         for (Engine::Renderer* r : Engine::Renderer::InDrawingOrder(false)) {
             try {
                 r->Render(world);
@@ -174,7 +205,7 @@ void Display::Draw() {
             }
         }
     }
-    RenderContext screen(renderer_, serial_, output, nullptr);
+    RenderContext screen(renderer_, list, serial_, output, nullptr);
     for (Engine::Renderer* r : Engine::Renderer::InDrawingOrder(true)) {
         try {
             r->Render(screen);
@@ -185,11 +216,60 @@ void Display::Draw() {
     ScreenOverlay::DrawAll(screen);
 }
 
-void Display::Present() { SDL_RenderPresent(renderer_); }
+void Display::Play(const DrawList& list) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    list.Play(renderer_);
+    FinishFrame();
+}
+
+void Display::FinishFrame() {
+    framePending_ = false;
+    for (SDL_Texture* texture : releasedTextures_) SDL_DestroyTexture(texture);
+    releasedTextures_.clear();
+}
+
+void Display::ReleaseTexture(SDL_Texture* texture) {
+    if (framePending_)
+        releasedTextures_.push_back(texture);
+    else
+        SDL_DestroyTexture(texture);
+}
+
+void Display::Draw() {
+    Record(*frame_);
+    Play(*frame_);
+    std::swap(frame_, drawn_);
+    drawnValid_ = true;
+    if (headless_) {
+        // The offscreen picture is what is shown.
+        *shown_ = *drawn_;
+        shownValid_ = true;
+    }
+}
+
+void Display::Present() {
+    SDL_RenderPresent(renderer_);
+    if (headless_) return;  // the offscreen picture is already what is shown
+    // SDL leaves the back buffer undefined after presenting it.
+    if (drawnValid_) std::swap(shown_, drawn_);
+    shownValid_ = drawnValid_;
+    drawnValid_ = false;
+}
 
 void Display::RenderFrame() {
-    Draw();
-    Present();
+    Record(*frame_);
+    const bool spoilt = spoilt_.exchange(false);
+    if (!spoilt && shownValid_ && *frame_ == *shown_) {
+        FinishFrame();
+        ++frames_.skipped;
+        return;
+    }
+    Play(*frame_);
+    SDL_RenderPresent(renderer_);
+    std::swap(shown_, frame_);
+    shownValid_ = true;
+    drawnValid_ = false;
+    ++frames_.drawn;
 }
 
 SDL_Surface* Display::ReadBack() const {

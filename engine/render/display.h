@@ -8,16 +8,24 @@
 //
 // Opening a window without a usable display throws DisplayError with a message meant for the user.
 // While open, the display draws a frame (every enabled Renderer seen through Camera::Main(), see
-// renderer.h, then the screen overlays, screen_overlay.h) at the Runtime's Render stage and presents it. One display is open at a time.
+// renderer.h, then the screen overlays, screen_overlay.h) at the Runtime's Render stage and presents it.
+// One display is open at a time.
+//
+// A frame is first recorded as a draw list (draw_list.h), then played. At the Render stage a frame whose
+// list equals the one on the screen is neither played nor presented: the screen already shows it. The
+// window's events that may have spoilt or resized what it shows (exposed, resized, shown, restored, a
+// reset of the renderer's targets) make the next frame draw again.
 //
 // Pixel coordinates of the output (screenshots, ReadPixel, Camera::WorldToScreen) start at the
 // top-left corner with y pointing down. With high DPI the output may have more pixels than the
 // window has points; WindowToOutput converts.
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/image.h"
@@ -25,10 +33,13 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
+union SDL_Event;
 
 namespace Engine {
 
 class Runtime;
+class DrawList;
 
 struct PixelSize {
     int width = 0, height = 0;
@@ -82,8 +93,20 @@ public:
     void Draw();
     // Shows the drawn frame (window mode; nothing to do headless).
     void Present();
-    // Draw() then Present(): what the Render stage runs.
+    // What the Render stage runs: Draw() then Present(), unless the frame equals the one on the screen.
     void RenderFrame();
+
+    struct FrameCounts {
+        std::uint64_t drawn = 0;    // frames RenderFrame played and presented
+        std::uint64_t skipped = 0;  // frames it left alone, the screen already showing them
+    };
+    const FrameCounts& Frames() const { return frames_; }
+    // The draw list of the frame on the screen (benchmarks replay it).
+    const DrawList& ShownFrame() const { return *shown_; }
+
+    // Frees `texture` (one of this display's), after the frame being drawn when there is one: a frame
+    // recorded but not yet played may still draw it.
+    void ReleaseTexture(SDL_Texture* texture);
 
     // The pixel of the current output at (x, y) from the top-left. In window mode read it between
     // Draw() and Present(). Out of range: transparent black.
@@ -102,6 +125,10 @@ private:
     void OpenWindow(const DisplayOptions& options);
     void OpenHeadless(const DisplayOptions& options);
     SDL_Surface* ReadBack() const;
+    void Record(DrawList& list);
+    void Play(const DrawList& list);
+    void FinishFrame();
+    static int WatchEvent(void* display, SDL_Event* event);
 
     bool headless_ = false;
     bool accelerated_ = false;
@@ -112,6 +139,13 @@ private:
     SDL_Surface* surface_ = nullptr;  // headless target
     Runtime* runtime_ = nullptr;
     int hookId_ = 0;
+    // The frame being recorded, the one last played onto the output, and the one on the screen.
+    std::unique_ptr<DrawList> frame_, drawn_, shown_;
+    bool drawnValid_ = false, shownValid_ = false;
+    bool framePending_ = false;  // recorded and not yet played (or left alone)
+    std::atomic<bool> spoilt_{false};  // the window's picture may no longer be the shown frame
+    std::vector<SDL_Texture*> releasedTextures_;
+    FrameCounts frames_;
 };
 
 }  // namespace Engine

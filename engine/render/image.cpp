@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -88,13 +89,38 @@ void Image::SetPixel(int x, int y, Color32 c) {
     if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return;
     auto* row = static_cast<std::uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
     reinterpret_cast<std::uint32_t*>(row)[x] = SDL_MapRGBA(surface_->format, c.r, c.g, c.b, c.a);
-    dirty_ = true;
+    MarkDirty();
+}
+
+bool Image::IsOpaque(int x, int y, int width, int height) const {
+    int x0 = std::max(0, x), y0 = std::max(0, y);
+    int x1 = std::min(surface_->w, x + width), y1 = std::min(surface_->h, y + height);
+    if (x1 <= x0 || y1 <= y0) return false;
+    for (const OpaquePart& p : opaqueParts_)
+        if (p.x == x0 && p.y == y0 && p.width == x1 - x0 && p.height == y1 - y0) return p.opaque;
+    // Pictures are ARGB8888 (see FromSurface): alpha is the top byte.
+    bool opaque = true;
+    if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
+    for (int row = y0; row < y1 && opaque; ++row) {
+        const auto* pixels = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface_->pixels) +
+                                                                    static_cast<std::ptrdiff_t>(row) * surface_->pitch);
+        for (int col = x0; col < x1; ++col)
+            if ((pixels[col] >> 24) != 0xFF) {
+                opaque = false;
+                break;
+            }
+    }
+    if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+    // A part that changes every frame (a progress bar's fill) must not grow the list without end.
+    if (opaqueParts_.size() >= 16) opaqueParts_.clear();
+    opaqueParts_.push_back({x0, y0, x1 - x0, y1 - y0, opaque});
+    return opaque;
 }
 
 void Image::ReleaseTexture() {
     // A texture belongs to its renderer: it is only ours to free while that display is still open
     // (closing a display frees all of its textures).
-    if (texture_ != nullptr && Display::IsLive(textureSerial_)) SDL_DestroyTexture(texture_);
+    if (texture_ != nullptr && Display::IsLive(textureSerial_)) Display::Current()->ReleaseTexture(texture_);
     texture_ = nullptr;
     textureSerial_ = 0;
 }
@@ -116,6 +142,8 @@ SDL_Texture* Image::TextureFor(SDL_Renderer* renderer, std::uint64_t displaySeri
     }
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
     textureSerial_ = displaySerial;
+    static std::uint64_t lastTextureId = 0;
+    textureId_ = ++lastTextureId;
     return texture_;
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct SDL_Surface;
 struct SDL_Texture;
@@ -48,11 +49,20 @@ public:
     Color32 PixelAt(int x, int y) const;  // x, y from the top-left; out of range: transparent black
     void SetPixel(int x, int y, Color32 c);
     // Call after writing to the surface directly, so the texture is made again before the next draw.
-    void MarkDirty() { dirty_ = true; }
+    void MarkDirty() {
+        dirty_ = true;
+        opaqueParts_.clear();
+    }
 
     // The texture for `renderer` of the display with serial `displaySerial` (see Display::Serial),
     // created on first use; nullptr when SDL cannot make it (logged once).
     SDL_Texture* TextureFor(SDL_Renderer* renderer, std::uint64_t displaySerial);
+    // The id of the texture TextureFor made last: a new one for every texture made (of any picture), so
+    // an id names one texture's contents. 0 before the first.
+    std::uint64_t TextureId() const { return textureId_; }
+    // True when no pixel of the part `x, y, width, height` (from the top-left, clamped to the picture)
+    // is transparent in the slightest. Remembered per part until the picture changes.
+    bool IsOpaque(int x, int y, int width, int height) const;
 
 private:
     Image(SDL_Surface* surface, std::string name);
@@ -62,6 +72,12 @@ private:
     std::string name_;
     SDL_Texture* texture_ = nullptr;
     std::uint64_t textureSerial_ = 0;
+    std::uint64_t textureId_ = 0;
+    struct OpaquePart {
+        int x, y, width, height;
+        bool opaque;
+    };
+    mutable std::vector<OpaquePart> opaqueParts_;
     bool dirty_ = false;
     bool textureFailed_ = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
-// RenderContext: what a Renderer draws with during one frame: the SDL renderer, the output size, the
-// camera, and drawing helpers in output pixels (y down) or in world units.
+// RenderContext: what a Renderer draws with during one frame: the frame's draw list, the output size,
+// the camera, and drawing helpers in output pixels (y down) or in world units. What is drawn is
+// recorded in the list (draw_list.h) and reaches the output when the display plays it.
 #include <cstdint>
 #include <span>
 
@@ -10,10 +11,12 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace Engine {
 
 class Camera;
+class DrawList;
 
 // A corner of a triangle for DrawTriangles: output pixels, colour, texture coordinates (0..1).
 struct RenderVertex {
@@ -24,9 +27,12 @@ struct RenderVertex {
 
 class RenderContext {
 public:
-    RenderContext(SDL_Renderer* renderer, std::uint64_t displaySerial, PixelSize output, const Camera* camera);
+    // Textures are made for `renderer`; drawing is recorded in `list`.
+    RenderContext(SDL_Renderer* renderer, DrawList& list, std::uint64_t displaySerial, PixelSize output,
+                  const Camera* camera);
 
     SDL_Renderer* Sdl() const { return renderer_; }
+    DrawList& List() const { return list_; }
     std::uint64_t DisplaySerial() const { return serial_; }
     PixelSize OutputSize() const { return output_; }
     // The camera of world-space drawing (nullptr: no camera, world renderers are not drawn).
@@ -49,13 +55,20 @@ public:
     void DrawSpriteInWorld(const Sprite& sprite, Vec3 position, Vec2 worldSize, float rotationZ, bool flipX,
                            bool flipY, Color tint) const;
     void FillRect(Rect outputPixels, Color color) const;
+    // The part `source` (pixels from the picture's top-left) of `image` stretched over `outputPixels`, tinted.
+    void DrawImage(Image& image, Rect source, Rect outputPixels, Color tint) const;
+    // Clips what is drawn after it to `clip` (output pixels), or stops clipping (nullptr).
+    void SetClip(const SDL_Rect* clip) const;
     // Triangles given by index triples into `vertices`, coloured per corner, textured with `texture`
     // (nullptr: plain colour).
     void DrawTriangles(const Sprite* texture, std::span<const RenderVertex> vertices,
                        std::span<const int> indices) const;
+    // The same with texture coordinates that address the whole picture `image` (nullptr: plain colour).
+    void DrawImageTriangles(Image* image, std::span<const RenderVertex> vertices, std::span<const int> indices) const;
 
 private:
     SDL_Renderer* renderer_;
+    DrawList& list_;
     std::uint64_t serial_;
     PixelSize output_;
     const Camera* camera_;

@@ -186,7 +186,7 @@ void Canvas::Render(const RenderContext& context) {
     for (std::size_t i = 0; i < root.ChildCount(); ++i) DrawNode(*root.GetChild(i), context, alpha);
     if (!ClipStack().empty()) {
         ClipStack().clear();
-        SDL_RenderSetClipRect(context.Sdl(), nullptr);
+        context.SetClip(nullptr);
     }
 }
 
@@ -209,15 +209,12 @@ void Canvas::DrawNode(Object& node, const RenderContext& context, float alpha) {
         SDL_Rect r = ToSdl(rt->ScreenRect());
         if (!ClipStack().empty()) r = Intersect(r, ClipStack().back());
         ClipStack().push_back(r);
-        SDL_RenderSetClipRect(context.Sdl(), &r);
+        context.SetClip(&r);
     }
     for (std::size_t i = 0; i < node.ChildCount(); ++i) DrawNode(*node.GetChild(i), context, alpha);
     if (clipping) {
         ClipStack().pop_back();
-        if (ClipStack().empty())
-            SDL_RenderSetClipRect(context.Sdl(), nullptr);
-        else
-            SDL_RenderSetClipRect(context.Sdl(), &ClipStack().back());
+        context.SetClip(ClipStack().empty() ? nullptr : &ClipStack().back());
     }
 }
 

@@ -39,7 +39,8 @@ TEST(App, BadOptionsAreRefusedWithTheUsageLine) {
     auto program = ProgramDir() / "ruskel";
     for (const char* option : {"--quit-after-frames=abc", "--quit-after-frames=-5", "--quit-after-frames=0",
                                "--quit-after-frames=", "--quit-after-frames=12x", "--quit-after-frames=99999999999999999999",
-                               "--quit-after-frames= 7", "--frames"}) {
+                               "--quit-after-frames= 7", "--frames", "--print-frames-every=0",
+                               "--print-frames-every=x"}) {
         SCOPED_TRACE(option);
         CommandResult run = RunCommand("env -u DISPLAY '" + program.string() + "' '" + option + "' 2>&1");
         EXPECT_EQ(run.exitCode, 2) << run.output;
@@ -58,6 +59,18 @@ TEST(App, OpensItsWindowAndQuitsCleanly) {
     CommandResult run = RunCommand("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 RUSKEL_SDK_DIR=\"$(mktemp -d)\" RUSKEL_PREFS_PATH=:memory: '" +
                          program.string() + "' --quit-after-frames=20 2>&1");
     EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+// Measurements read the frame count and the CPU time the game prints on request.
+TEST(App, PrintsItsFrameCountAndCpuTimeOnRequest) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no DISPLAY";
+    auto program = ProgramDir() / "ruskel";
+    CommandResult run = RunCommand("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 RUSKEL_SDK_DIR=\"$(mktemp -d)\" RUSKEL_PREFS_PATH=:memory: '" +
+                                   program.string() + "' --quit-after-frames=20 --print-frames-every=10 2>/dev/null");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("ruskel: frame 10 cpu "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("ruskel: frame 20 cpu "), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("ruskel: frame 5 "), std::string::npos) << run.output;
 }
 
 // A second run on the profile of a running game says so and stops before it opens a window or writes.

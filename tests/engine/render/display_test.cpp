@@ -89,6 +89,49 @@ TEST_F(DisplayTest, TexturesAreMadeAgainForANewDisplay) {
     EXPECT_TRUE(Near(Pixel(50, 50), kWhite, 0));
 }
 
+TEST_F(DisplayTest, AFrameLikeTheOneShownIsNotDrawnAgainAndAChangedOneIs) {
+    Object* o = Object::Create("Sprite");
+    auto picture = Image::Create(4, 4, kRed);
+    auto& sprite = o->AddComponent<SpriteRenderer>(Sprite::FromImage(picture));
+    sprite.SetSize({2, 2});
+    Frame();
+    Frame();
+    EXPECT_EQ(display->Frames().drawn, 1u);
+    EXPECT_EQ(display->Frames().skipped, 1u);
+    EXPECT_TRUE(Near(Pixel(50, 50), kRed, 0)) << "the skipped frame's picture is still there";
+
+    // A changed picture is a new texture: the frame is drawn again.
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) picture->SetPixel(x, y, kBlue);
+    Frame();
+    EXPECT_EQ(display->Frames().drawn, 2u);
+    EXPECT_TRUE(Near(Pixel(50, 50), kBlue, 0));
+
+    // So is a moved sprite, and a changed tint.
+    o->GetTransform().SetPosition({3, 0, 0});
+    Frame();
+    EXPECT_TRUE(Near(Pixel(80, 50), kBlue, 0));
+    EXPECT_TRUE(Near(Pixel(50, 50), kBlack, 0));
+    sprite.SetColor({0, 1, 0, 1});
+    Frame();
+    EXPECT_TRUE(Near(Pixel(80, 50), kBlack, 0)) << "a blue picture tinted green";
+    EXPECT_EQ(display->Frames().drawn, 4u);
+    EXPECT_EQ(display->Frames().skipped, 1u);
+}
+
+TEST_F(DisplayTest, AFrameDrawnForAScreenshotIsWhatTheNextFrameComparesWith) {
+    Object* o = Object::Create("Sprite");
+    auto& sprite = o->AddComponent<SpriteRenderer>(Sprite::Solid(SolidShape::Rect));
+    sprite.SetSize({2, 2});
+    Frame();
+    sprite.SetColor({1, 0, 0, 1});
+    display->Draw();  // a screenshot's frame, drawn outside the Render stage
+    sprite.SetColor({1, 1, 1, 1});
+    Frame();
+    EXPECT_TRUE(Near(Pixel(50, 50), kWhite, 0)) << "the offscreen picture held the red frame: draw again";
+    EXPECT_EQ(display->Frames().drawn, 2u);
+}
+
 TEST(DisplayWindow, OpeningWithoutADisplayThrowsAClearMessage) {
     ScopedEnv driver("SDL_VIDEODRIVER", "x11");
     ScopedEnv x("DISPLAY", nullptr);
