@@ -155,15 +155,11 @@ std::string BannerSizePayload(PixelSize size) {
     return DumpJson(payload);
 }
 
-void AddPerIdNetworkRoutes(HostRouter& router, SimulatedAds& ads, const PerIdNetwork& spec) {
-    const std::string bridge = spec.name + "Bridge";
-    const SimulatedAdNetwork network = spec.network;
-    router.Add(bridge + "Initialize", MakeTimedAsyncRoute(ads, [&ads, network](HostContext&, const std::string&) {
-                   return InitializationAnswer(ads, network, true);
-               }));
+void AddBannerRoutes(HostRouter& router, SimulatedAds& ads, SimulatedAdNetwork network, const std::string& name,
+                     const std::string& prefix, BannerSizes sizes) {
+    const std::string bridge = name + "Bridge";
     router.Add(bridge + "CreateBannerAd",
-               [&ads, network, prefix = spec.bannerPrefix, sizes = spec.bannerSizes](HostContext& context,
-                                                                                     const HostCall& call) -> std::string {
+               [&ads, network, prefix, sizes](HostContext& context, const HostCall& call) -> std::string {
                    const auto request = ParseBannerRequest(call.message);
                    if (!request) {
                        Ignored(call, "expects {\"adId\",\"adSize\"}");
@@ -175,14 +171,23 @@ void AddPerIdNetworkRoutes(HostRouter& router, SimulatedAds& ads, const PerIdNet
                               BridgeAdCallbacks(ads, prefix, request->adId), *size);
                    return "true";
                });
-    router.Add(bridge + "GetBannerAdSize",
-               [sizes = spec.bannerSizes](HostContext& context, const HostCall& call) -> std::string {
-                   int number = -1;
-                   const std::optional<Json> json = ParseJson(call.message);
-                   const auto size = json && TryGet(*json, number) ? sizes(number, ReportedViewSize(context)) : std::nullopt;
-                   if (!size) Ignored(call, "is not a banner size of the network");
-                   return BannerSizePayload(size.value_or(PixelSize{}));
-               });
+    router.Add(bridge + "GetBannerAdSize", [sizes](HostContext& context, const HostCall& call) -> std::string {
+        int number = -1;
+        const std::optional<Json> json = ParseJson(call.message);
+        const auto size = json && TryGet(*json, number) ? sizes(number, ReportedViewSize(context)) : std::nullopt;
+        if (!size) Ignored(call, "is not a banner size of the network");
+        return BannerSizePayload(size.value_or(PixelSize{}));
+    });
+    AddBridgeAdRoutes(router, ads, prefix, network, SimulatedAdFormat::Banner);
+}
+
+void AddPerIdNetworkRoutes(HostRouter& router, SimulatedAds& ads, const PerIdNetwork& spec) {
+    const std::string bridge = spec.name + "Bridge";
+    const SimulatedAdNetwork network = spec.network;
+    router.Add(bridge + "Initialize", MakeTimedAsyncRoute(ads, [&ads, network](HostContext&, const std::string&) {
+                   return InitializationAnswer(ads, network, true);
+               }));
+    AddBannerRoutes(router, ads, network, spec.name, spec.bannerPrefix, spec.bannerSizes);
     for (const PerIdNetwork::FullScreen& fullScreen : spec.fullScreen) {
         router.Add(fullScreen.createMessage, [&ads, network, fullScreen](HostContext&, const HostCall& call) -> std::string {
             if (call.message.empty()) return "false";
@@ -192,7 +197,6 @@ void AddPerIdNetworkRoutes(HostRouter& router, SimulatedAds& ads, const PerIdNet
         });
         AddBridgeAdRoutes(router, ads, fullScreen.prefix, network, fullScreen.format);
     }
-    AddBridgeAdRoutes(router, ads, spec.bannerPrefix, network, SimulatedAdFormat::Banner);
     router.Add(bridge + "DestroyAd", [&ads, network](HostContext&, const HostCall& call) -> std::string {
         const std::vector<std::string> names = ads.NamesOf(network, call.message);
         bool destroyed = false;

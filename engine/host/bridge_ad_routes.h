@@ -1,7 +1,8 @@
 #pragma once
 // What the simulated networks share: the per-ad tags of bridge ad objects ("<prefix>_load_<adId>" and
 // the rest), the payloads of their callbacks, asynchronous requests answered on the scheduler's clock,
-// and the networks that make one native ad per id with a create message (AdMob and Facebook ads).
+// the banner messages every network answers alike, and the networks that make one native ad per id with
+// a create message (AdMob and Facebook ads).
 //
 // Per-ad tags, for an instance made under (prefix, adId):
 //   "_isLoaded_"    -> "true" while the instance holds a loaded ad, else "false"
@@ -55,6 +56,12 @@ std::optional<BannerRequest> ParseBannerRequest(const std::string& message);
 std::string BannerSizePayload(PixelSize size);
 // A size number's banner size for the view; nullopt for a number the network does not know.
 using BannerSizes = std::function<std::optional<PixelSize>(int adSize, PixelSize view)>;
+// A network's banners: "<name>BridgeCreateBannerAd" (a banner request -> "true" when the size is one of
+// the network's and the banner was made under `prefix`, else "false"), "<name>BridgeGetBannerAdSize" (the
+// size's number -> its size, {0, 0} for a number the network does not know) and the per-ad tags of
+// `prefix`. Destroying is the network's own: some destroy only the banner, others every ad of the id.
+void AddBannerRoutes(HostRouter& router, SimulatedAds& ads, SimulatedAdNetwork network, const std::string& name,
+                     const std::string& prefix, BannerSizes sizes);
 
 // A network whose native side makes one ad per id with a create message (AdMob, Facebook ads).
 struct PerIdNetwork {

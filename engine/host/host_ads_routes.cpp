@@ -48,7 +48,7 @@ bool AcceptableInitialization(const std::string& message) {
     return json && json->is_object() && ReadField(*json, "gameId", gameId) && ReadField(*json, "testModeEnabled", testMode);
 }
 
-std::optional<PixelSize> BannerSize(int adSize) {
+std::optional<PixelSize> BannerSize(int adSize, PixelSize) {
     if (adSize == 0) return PixelSize{320, 50};  // Normal
     return std::nullopt;
 }
@@ -59,24 +59,10 @@ void AddHostAdsRoutes(HostRouter& router, SimulatedAds& ads) {
     router.Add("HostAdsBridgeInitialize", MakeTimedAsyncRoute(ads, [&ads](HostContext&, const std::string& message) {
                    return InitializationAnswer(ads, kNetwork, AcceptableInitialization(message));
                }));
-    router.Add("HostAdsBridgeCreateBannerAd", [&ads](HostContext&, const HostCall& call) -> std::string {
-        const auto request = ParseBannerRequest(call.message);
-        const auto size = request ? BannerSize(request->adSize) : std::nullopt;
-        if (!size) return "false";
-        ads.Create(BridgeAdName(kBannerPrefix, request->adId), kNetwork, SimulatedAdFormat::Banner, request->adId,
-                   BridgeAdCallbacks(ads, kBannerPrefix, request->adId), *size);
-        return "true";
-    });
-    router.Add("HostAdsBridgeGetBannerAdSize", [](HostContext&, const HostCall& call) -> std::string {
-        const std::optional<Json> json = ParseJson(call.message);
-        int number = -1;
-        const auto size = json && TryGet(*json, number) ? BannerSize(number) : std::nullopt;
-        return BannerSizePayload(size.value_or(PixelSize{}));
-    });
+    AddBannerRoutes(router, ads, kNetwork, "HostAds", kBannerPrefix, &BannerSize);
     router.Add("HostAdsBridgeDestroyAd", [&ads](HostContext&, const HostCall& call) -> std::string {
         return ads.Destroy(BridgeAdName(kBannerPrefix, call.message)) ? "true" : "false";
     });
-    AddBridgeAdRoutes(router, ads, kBannerPrefix, kNetwork, SimulatedAdFormat::Banner);
 
     router.Add("HostAdsBridgeHasRewardedAd", [&ads](HostContext&, const HostCall& call) -> std::string {
         return ads.IsLoaded(FullScreenName(call.message)) ? "true" : "false";

@@ -4,9 +4,6 @@
 #include "engine/host/ad_network_routes.h"
 #include "engine/host/async_request.h"
 #include "engine/host/bridge_ad_routes.h"
-#include "engine/host/platform_routes.h"
-#include "engine/json/json.h"
-#include "engine/json/json_read.h"
 #include "engine/log/log.h"
 
 namespace Engine {
@@ -67,7 +64,7 @@ void EnsureInterstitial(SimulatedAds& ads) {
     ads.Create(kInterstitial, kNetwork, SimulatedAdFormat::Interstitial, "", InterstitialCallbacks(ads));
 }
 
-std::optional<PixelSize> BannerSize(int adSize) {
+std::optional<PixelSize> BannerSize(int adSize, PixelSize) {
     // Banner 0, Large 1, Rectangle 2.
     switch (adSize) {
         case 0: return PixelSize{320, 50};
@@ -97,24 +94,10 @@ void AddIronSourceRoutes(HostRouter& router, SimulatedAds& ads) {
         });
         return {};
     });
-    router.Add("IronSourceBridgeCreateBannerAd", [&ads](HostContext&, const HostCall& call) -> std::string {
-        const auto request = ParseBannerRequest(call.message);
-        const auto size = request ? BannerSize(request->adSize) : std::nullopt;
-        if (!size) return "false";
-        ads.Create(BridgeAdName(kBannerPrefix, request->adId), kNetwork, SimulatedAdFormat::Banner, request->adId,
-                   BridgeAdCallbacks(ads, kBannerPrefix, request->adId), *size);
-        return "true";
-    });
-    router.Add("IronSourceBridgeGetBannerAdSize", [](HostContext&, const HostCall& call) -> std::string {
-        const std::optional<Json> json = ParseJson(call.message);
-        int number = -1;
-        const auto size = json && TryGet(*json, number) ? BannerSize(number) : std::nullopt;
-        return BannerSizePayload(size.value_or(PixelSize{}));
-    });
+    AddBannerRoutes(router, ads, kNetwork, "IronSource", kBannerPrefix, &BannerSize);
     router.Add("IronSourceBridgeDestroyAd", [&ads](HostContext&, const HostCall& call) -> std::string {
         return ads.Destroy(BridgeAdName(kBannerPrefix, call.message)) ? "true" : "false";
     });
-    AddBridgeAdRoutes(router, ads, kBannerPrefix, kNetwork, SimulatedAdFormat::Banner);
 
     router.Add("IronSourceBridgeHasInterstitialAd", [&ads](HostContext&, const HostCall&) -> std::string {
         return ads.IsLoaded(kInterstitial) ? "true" : "false";

@@ -11,12 +11,10 @@
 namespace Ruskel {
 
 void BoosterShopItem::Refresh() {
-    if (nameText != nullptr) nameText->SetText(itemName_ + " Lv" + std::to_string(level_ + 1));
+    if (nameText != nullptr) nameText->SetText(ItemName() + " Lv" + std::to_string(level_ + 1));
     if (descriptionText != nullptr) descriptionText->SetText(itemDescription_);
     if (costText != nullptr) costText->SetText(std::to_string(cost_));
-    if (icon != nullptr && iconIndex_ >= 0 && iconIndex_ < static_cast<int>(boosterSprites.size())) {
-        icon->SetSprite(boosterSprites[static_cast<std::size_t>(iconIndex_)]);
-    }
+    ShowIcon(boosterSprites, IconIndex());
     const bool upgradable = level_ < maxLevel_;
     if (button != nullptr) button->SetInteractable(upgradable);
     if (upgradeLayer != nullptr) upgradeLayer->SetActive(upgradable);

@@ -15,12 +15,10 @@ void CharacterShopItem::Refresh() {
     if (buyLayer != nullptr) buyLayer->SetActive(!isOwned_);
     if (selectedBackground != nullptr) selectedBackground->SetEnabled(isSelected_);
     if (unselectedBackground != nullptr) unselectedBackground->SetEnabled(!isSelected_);
-    if (nameText != nullptr) nameText->SetText(itemName_);
+    if (nameText != nullptr) nameText->SetText(ItemName());
     if (descriptionText != nullptr) descriptionText->SetText(itemDescription_);
     if (costText != nullptr) costText->SetText(std::to_string(cost_));
-    if (icon != nullptr && iconIndex_ >= 0 && iconIndex_ < static_cast<int>(iconSprites.size())) {
-        icon->SetSprite(iconSprites[static_cast<std::size_t>(iconIndex_)]);
-    }
+    ShowIcon(iconSprites, IconIndex());
 }
 
 }  // namespace Ruskel

@@ -7,7 +7,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/sprite.h"
-#include "game/ui/shop/shop_row.h"
+#include "game/ui/shop/shop_item_row.h"
 
 namespace Engine {
 class Button;
@@ -18,7 +18,7 @@ class UiText;
 
 namespace Ruskel {
 
-class CharacterShopItem : public ShopRow {
+class CharacterShopItem : public ShopItemRow {
 public:
     static constexpr Engine::Vec2 kCardSize{435, 300};
     // The size of the bonus lines on every card.
@@ -28,10 +28,6 @@ public:
     void SetOwned(bool v) { Assign(isOwned_, v); }
     bool IsSelected() const { return isSelected_; }
     void SetSelected(bool v) { Assign(isSelected_, v); }
-    int IconIndex() const { return iconIndex_; }
-    void SetIconIndex(int v) { Assign(iconIndex_, v); }
-    const std::string& ItemName() const { return itemName_; }
-    void SetItemName(std::string v) { Assign(itemName_, std::move(v)); }
     const std::string& ItemDescription() const { return itemDescription_; }
     void SetItemDescription(std::string v) { Assign(itemDescription_, std::move(v)); }
     int Cost() const { return cost_; }
@@ -41,13 +37,10 @@ public:
     std::vector<Engine::Sprite> iconSprites;
     Engine::UiImage* selectedBackground = nullptr;
     Engine::UiImage* unselectedBackground = nullptr;
-    Engine::UiImage* icon = nullptr;
-    Engine::UiText* nameText = nullptr;
     Engine::UiText* descriptionText = nullptr;
     Engine::Object* button = nullptr;
     Engine::Object* useLayer = nullptr;
     Engine::Object* buyLayer = nullptr;
-    Engine::UiText* costText = nullptr;
 
     // The row under the parent (a node named `name`), with its views wired.
     static CharacterShopItem& AddTo(Engine::Object& parent, std::string name);
@@ -58,8 +51,6 @@ protected:
 private:
     bool isOwned_ = false;
     bool isSelected_ = false;
-    int iconIndex_ = 0;
-    std::string itemName_;
     std::string itemDescription_;
     int cost_ = 0;
 };

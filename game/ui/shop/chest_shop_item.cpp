@@ -4,14 +4,8 @@
 
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "framework/service_locator.h"
-#include "game/common/audio_ids.h"
 
 namespace Ruskel {
-
-void ChestShopItem::InitializeRow() {
-    if (!audioManager_) audioManager_ = Ovra::ServiceLocator::Resolve<Ovra::IAudioManager>();
-}
 
 std::string ChestShopItem::ChestSpritePath(std::string_view name) {
     std::string path = "Images/Icon/";
@@ -30,10 +24,6 @@ ChestShopItem& ChestShopItem::SetItem(const Chest& chest) {
     return *this;
 }
 
-void ChestShopItem::OnBuyPackagePressed() {
-    InitializeRow();
-    audioManager_->PlaySound(Audio::Tap);
-    if (onBuyCallback) onBuyCallback();
-}
+void ChestShopItem::OnBuyPackagePressed() { PlayTapThen(onBuyCallback); }
 
 }  // namespace Ruskel

@@ -5,10 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/component.h"
 #include "engine/render/sprite.h"
-#include "framework/audio/audio_manager.h"
 #include "game/services/chest_config.h"
+#include "game/ui/shop/shop_row.h"
 
 namespace Engine {
 class UiImage;
@@ -17,7 +16,7 @@ class UiText;
 
 namespace Ruskel {
 
-class ChestShopItem : public Engine::Component {
+class ChestShopItem : public ShopRow {
 public:
     std::function<void()> onBuyCallback = [] {};
 
@@ -34,8 +33,6 @@ public:
 
 protected:
     void Awake() override { InitializeRow(); }
-    void InitializeRow();
-    std::shared_ptr<Ovra::IAudioManager> audioManager_;
 };
 
 }  // namespace Ruskel

@@ -14,11 +14,8 @@ namespace Ruskel {
 void CoinShopItem::Refresh() {
     if (freeLayer != nullptr) freeLayer->SetActive(isFree_);
     if (costLayer != nullptr) costLayer->SetActive(!isFree_);
-    if (icon != nullptr && !coinSprites.empty()) {
-        const int index = std::clamp(iconIndex_, 0, static_cast<int>(coinSprites.size()) - 1);
-        icon->SetSprite(coinSprites[static_cast<std::size_t>(index)]);
-    }
-    if (nameText != nullptr) nameText->SetText(itemName_);
+    if (!coinSprites.empty()) ShowIcon(coinSprites, std::clamp(IconIndex(), 0, static_cast<int>(coinSprites.size()) - 1));
+    if (nameText != nullptr) nameText->SetText(ItemName());
     if (amountText != nullptr) amountText->SetText("x" + std::to_string(amount_));
     if (costText != nullptr) costText->SetText(cost_);
 }

@@ -4,24 +4,19 @@
 #include <vector>
 
 #include "engine/render/sprite.h"
-#include "game/ui/shop/shop_row.h"
+#include "game/ui/shop/shop_item_row.h"
 
 namespace Engine {
 class Object;
-class UiImage;
 class UiText;
 }  // namespace Engine
 
 namespace Ruskel {
 
-class CoinShopItem : public ShopRow {
+class CoinShopItem : public ShopItemRow {
 public:
     bool IsFree() const { return isFree_; }
     void SetFree(bool v) { Assign(isFree_, v); }
-    int IconIndex() const { return iconIndex_; }
-    void SetIconIndex(int v) { Assign(iconIndex_, v); }
-    const std::string& ItemName() const { return itemName_; }
-    void SetItemName(std::string v) { Assign(itemName_, std::move(v)); }
     int Amount() const { return amount_; }
     void SetAmount(int v) { Assign(amount_, v); }
     const std::string& Cost() const { return cost_; }
@@ -29,10 +24,7 @@ public:
 
     // Layout.
     std::vector<Engine::Sprite> coinSprites;
-    Engine::UiImage* icon = nullptr;
-    Engine::UiText* nameText = nullptr;
     Engine::UiText* amountText = nullptr;
-    Engine::UiText* costText = nullptr;
     Engine::Object* costLayer = nullptr;
     Engine::Object* freeLayer = nullptr;
 
@@ -44,8 +36,6 @@ protected:
 
 private:
     bool isFree_ = false;
-    int iconIndex_ = 0;
-    std::string itemName_;
     int amount_ = 0;
     std::string cost_;
 };

@@ -9,10 +9,10 @@ void ShopRow::InitializeRow() {
     if (!audioManager_) audioManager_ = Ovra::ServiceLocator::Resolve<Ovra::IAudioManager>();
 }
 
-void ShopRow::OnPressed() {
+void ShopRow::PlayTapThen(const std::function<void()>& callback) {
     InitializeRow();
     audioManager_->PlaySound(Audio::Tap);
-    if (PressedCallback) PressedCallback();
+    if (callback) callback();
 }
 
 }  // namespace Ruskel

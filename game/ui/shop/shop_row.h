@@ -1,6 +1,6 @@
 #pragma once
-// What every row of the shop shares: the audio service resolved once, a press that plays the tap and
-// then runs the row's callback, and setters that skip equal values and refresh the row's view.
+// What every row of the shop shares: the audio service resolved once, and a press that plays the tap
+// and then runs the row's callback.
 #include <functional>
 #include <memory>
 
@@ -10,24 +10,11 @@
 namespace Ruskel {
 
 class ShopRow : public Engine::Component {
-public:
-    std::function<void()> PressedCallback;
-    // Bound to the row's button.
-    void OnPressed();
-
 protected:
     // Resolves the audio service once.
     void InitializeRow();
-    // Stores the value and refreshes, unless it is unchanged.
-    template <class T>
-    void Assign(T& field, T value) {
-        if (field == value) return;
-        field = std::move(value);
-        InitializeRow();
-        Refresh();
-    }
-    virtual void Refresh() = 0;
-    void Awake() override { Refresh(); }
+    // Plays the tap, then runs the callback when it is set.
+    void PlayTapThen(const std::function<void()>& callback);
 
     std::shared_ptr<Ovra::IAudioManager> audioManager_;
 };

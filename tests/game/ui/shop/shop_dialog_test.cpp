@@ -198,6 +198,28 @@ TEST_F(ShopTest, TheFreeCoinsComeOnceForAWatchedAdAndNotForAFailedOne) {
     EXPECT_EQ(rig.Harness().Text("Canvas/InfoDialog/Layer/Content"), "No internet");
 }
 
+// A press on any row plays one tap and runs the row's handler (seen in the click it logs).
+TEST_F(ShopTest, EveryRowPressPlaysTheTapAndRunsItsHandler) {
+    store->AddBalance("coin", 1000);
+    Ovra::ServiceLocator::Resolve<ISkinManager>()->GetInfo(Skin::Frog)->SetOwned(true);
+    struct Row {
+        const char* tab;
+        const char* action;
+        const char* click;
+    };
+    for (const Row& row : {Row{"Boosters", "BoosterPage/Rows/Booster1/Action", "upgrade_booster_1"},
+                           Row{"Characters", "CharacterPage/Rows/Character2/Action", "use_character_2"},
+                           Row{"Coins", "CoinPage/Rows/FreeCoin/Action", "free_coin"}}) {
+        SCOPED_TRACE(row.action);
+        OpenTab(row.tab);
+        const int taps = Taps();
+        ASSERT_TRUE(rig.Harness().Tap(Page(row.action)));
+        EXPECT_EQ(Taps(), taps + 1);
+        EXPECT_EQ(rig.analytics->Clicks().back(), row.click);
+        rig.Harness().Advance(0.3);
+    }
+}
+
 TEST_F(ShopTest, TheBackdropAndCloseWaitForTheOpeningButTabsDoNot) {
     // A second shop, pressed at once.
     Engine::Canvas* canvas = Engine::SceneManager::FindObjectOfType<MenuScene>()->canvas;
