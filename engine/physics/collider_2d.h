@@ -19,6 +19,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/transform.h"
 #include "engine/physics/bounds_2d.h"
 #include "engine/physics/raycast_hit_2d.h"
 
@@ -33,7 +34,7 @@ struct ShapeSink;
 class WorldImpl;
 }  // namespace PhysicsDetail
 
-class Collider2D : public Component {
+class Collider2D : public Component, private TransformListener {
 public:
     ~Collider2D() override;
 
@@ -125,6 +126,7 @@ private:
     // Rebuilds when the transform's scale or a child's placement changed since the last build.
     void RebuildIfMoved();
     Vec2 WorldCenter() const;
+    void TransformChanged() override;
 
     std::uint64_t id_;
     int layer_ = 0;
@@ -144,6 +146,7 @@ private:
     // while neither changes, nothing between this object and the body moved and no rebuild is due.
     std::uint64_t checkedChangeCount_ = 0;
     const PhysicsDetail::BodyLink* checkedLink_ = nullptr;
+    bool listening_ = false;  // registered with its transform (from the first attachment on)
 };
 
 }  // namespace Engine

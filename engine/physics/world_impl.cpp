@@ -13,6 +13,7 @@
 #include "engine/physics/contact_receiver_2d.h"
 #include "engine/physics/fixed_joint_2d.h"
 #include "engine/physics/physics_2d.h"
+#include "engine/physics/physics_world_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/util/scope_exit.h"
 
@@ -31,6 +32,14 @@ float RadToDeg(float radians) { return static_cast<float>(static_cast<double>(ra
 bool IsRoot(const Transform& t) { return t.Parent() == nullptr; }
 
 }  // namespace
+
+BodyLink::~BodyLink() {
+    if (listening && transform) transform->RemoveListener(*this);
+}
+
+void BodyLink::TransformChanged() {
+    if (world && body && body->GetType() == b2_staticBody) world->Impl().Queue(*this);
+}
 
 Vec2 ShapeSink::Map(Vec2 local) const {
     if (sameObject) return Engine::Scale(local, scale);
@@ -56,6 +65,10 @@ void WorldImpl::DetachAll() {
     world_.SetDestructionListener(nullptr);
     std::vector<BodyLink*> bodies = bodies_;
     for (BodyLink* link : bodies) {
+        if (link->listening) link->transform->RemoveListener(*link);
+        link->listening = false;
+        link->queued = false;
+        link->parked = false;
         for (Collider2D* c : link->colliders) {
             c->fixtures_.clear();
             c->link_ = nullptr;
@@ -66,6 +79,8 @@ void WorldImpl::DetachAll() {
         link->moving = false;
     }
     bodies_.clear();
+    stepped_.clear();
+    changed_.clear();
     for (FixedJoint2D* j : joints_) {
         j->joint_ = nullptr;
         j->world_ = nullptr;
@@ -102,11 +117,105 @@ void WorldImpl::CreateBody(BodyLink& link, b2BodyType type, bool enabled, bool f
     link.moving = false;
     link.slot = bodies_.size();
     bodies_.push_back(&link);
+    link.queued = false;
+    link.parked = false;
+    if (type != b2_staticBody) AddStepped(link);
+    if (!link.listening) {
+        link.transform->AddListener(link);
+        link.listening = true;
+    }
     if (enabled) RequestNewContacts();
+}
+
+void WorldImpl::AddStepped(BodyLink& link) {
+    link.steppedSlot = stepped_.size();
+    stepped_.push_back(&link);
+}
+
+void WorldImpl::RemoveStepped(BodyLink& link) {
+    if (link.steppedSlot >= stepped_.size() || stepped_[link.steppedSlot] != &link) return;
+    BodyLink* last = stepped_.back();
+    stepped_[link.steppedSlot] = last;
+    last->steppedSlot = link.steppedSlot;
+    stepped_.pop_back();
+}
+
+void WorldImpl::Queue(BodyLink& link) {
+    if (link.queued) return;
+    link.queued = true;
+    link.queuedSlot = changed_.size();
+    changed_.push_back(&link);
+}
+
+void WorldImpl::TypeChanged(BodyLink& link) {
+    RemoveStepped(link);
+    if (link.body->GetType() != b2_staticBody) {
+        AddStepped(link);
+    } else {
+        Queue(link);
+    }
+}
+
+bool WorldImpl::Participates(const Collider2D& collider) {
+    return collider.simulated_ && !(collider.link_ && collider.link_->parked);
+}
+
+void WorldImpl::Park(BodyLink& link) {
+    if (link.parked || !link.body) return;
+    link.parked = true;
+    link.moving = false;
+    // Box2D filters these again in the next step, where the filter turns them down (exit events).
+    RefilterContacts(*link.body, nullptr);
+}
+
+void WorldImpl::Unpark(BodyLink& link) {
+    if (!link.parked) return;
+    link.parked = false;
+    TouchDynamic();
+    Queue(link);
+}
+
+void WorldImpl::RefilterCollider(Collider2D& collider) {
+    BodyLink* link = collider.link_;
+    if (!link || !link->body) return;
+    if (link->body->GetType() != b2_staticBody) {
+        for (b2Fixture* f : collider.fixtures_) f->Refilter();
+        return;
+    }
+    // A static collider may have thousands of shapes (a tile layer): rather than touching each of them, its
+    // body's contacts are filtered again and the dynamic bodies, the only ones it can touch, look for it.
+    RefilterContacts(*link->body, &collider);
+    TouchDynamic();
+}
+
+void WorldImpl::RefilterContacts(b2Body& body, const Collider2D* only) {
+    // Box2D filters a contact again when one of its fixtures is refiltered: the other side's (a dynamic
+    // body's) has few shapes.
+    refilterScratch_.clear();
+    for (b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) {
+        b2Fixture* a = edge->contact->GetFixtureA();
+        b2Fixture* b = edge->contact->GetFixtureB();
+        b2Fixture* mine = a->GetBody() == &body ? a : b;
+        if (only && ColliderOf(mine) != only) continue;
+        refilterScratch_.push_back(mine == a ? b : a);
+    }
+    for (b2Fixture* other : refilterScratch_) other->Refilter();
+}
+
+void WorldImpl::TouchDynamic() {
+    touchDynamic_ = true;
+    RequestNewContacts();
 }
 
 void WorldImpl::DestroyBody(BodyLink& link) {
     if (!link.body) return;
+    if (link.listening) link.transform->RemoveListener(link);
+    link.listening = false;
+    if (link.queued && link.queuedSlot < changed_.size() && changed_[link.queuedSlot] == &link)
+        changed_[link.queuedSlot] = nullptr;
+    link.queued = false;
+    link.parked = false;
+    RemoveStepped(link);
     std::erase_if(suppressed_, [&](const Suppressed& s) { return s.a == link.body || s.b == link.body; });
     world_.DestroyBody(link.body);  // joints say goodbye; touching contacts end (recorded)
     if (link.slot < bodies_.size() && bodies_[link.slot] == &link) {
@@ -194,6 +303,12 @@ void WorldImpl::Step(float dt) {
     stepping_ = true;
 
     PreStep(dt);
+    if (touchDynamic_) {
+        touchDynamic_ = false;
+        for (BodyLink* link : stepped_)
+            if (Enabled(*link) && link->body->GetType() == b2_dynamicBody)
+                for (b2Fixture* f = link->body->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+    }
     if (newContacts_) {
         // Creating a fixture raises Box2D's flag to look for new contacts at the start of the step, so
         // that contacts of colliders enabled or bodies switched since the last step begin in this step.
@@ -209,23 +324,37 @@ void WorldImpl::Step(float dt) {
     Dispatch();
 }
 
-void WorldImpl::PreStep(float dt) {
-    for (std::size_t i = 0; i < bodies_.size(); ++i) {
-        BodyLink& link = *bodies_[i];
-        if (!link.body->IsEnabled()) continue;
-        SyncFromTransform(link);
-        for (std::size_t c = 0; c < link.colliders.size(); ++c) link.colliders[c]->RebuildIfMoved();
-        if (link.moving && link.body) {
-            if (dt > 0) {
-                link.velocityBeforeMove = link.body->GetLinearVelocity();
-                b2Vec2 delta = ToB2(link.moveTarget) - link.body->GetPosition();
-                link.body->SetLinearVelocity((1.0f / dt) * delta);
-            } else {
+void WorldImpl::PreStepBody(BodyLink& link, float dt) {
+    if (!Enabled(link)) return;
+    SyncFromTransform(link);
+    for (std::size_t c = 0; c < link.colliders.size(); ++c) link.colliders[c]->RebuildIfMoved();
+    if (link.moving && link.body) {
+        if (dt > 0) {
+            if (link.body->GetType() == b2_staticBody) {
+                // Box2D gives a static body no velocity: the move does nothing.
                 link.moving = false;
-                Teleport(link, link.moveTarget, std::nullopt);
+                return;
             }
+            link.velocityBeforeMove = link.body->GetLinearVelocity();
+            b2Vec2 delta = ToB2(link.moveTarget) - link.body->GetPosition();
+            link.body->SetLinearVelocity((1.0f / dt) * delta);
+        } else {
+            link.moving = false;
+            Teleport(link, link.moveTarget, std::nullopt);
         }
     }
+}
+
+void WorldImpl::PreStep(float dt) {
+    // Static bodies whose transforms changed; those that change meanwhile wait for the next step.
+    changing_.swap(changed_);
+    for (BodyLink* link : changing_) {
+        if (!link) continue;
+        link->queued = false;
+        if (link->body && link->body->GetType() == b2_staticBody) PreStepBody(*link, dt);
+    }
+    changing_.clear();
+    for (std::size_t i = 0; i < stepped_.size(); ++i) PreStepBody(*stepped_[i], dt);
     // A joint destroyed by game code is freed at the end of the frame, but several steps may run before
     // that: it lets go at the next step.
     for (std::size_t j = 0; j < joints_.size();) {
@@ -239,7 +368,7 @@ void WorldImpl::PreStep(float dt) {
 }
 
 void WorldImpl::PostStep() {
-    for (BodyLink* link : bodies_) {
+    for (BodyLink* link : stepped_) {
         if (!link->moving) continue;
         link->moving = false;
         link->body->SetLinearVelocity(link->velocityBeforeMove);
@@ -249,9 +378,9 @@ void WorldImpl::PostStep() {
     }
     for (std::size_t j = 0; j < joints_.size(); ++j) joints_[j]->PlaceRider();
 
-    for (BodyLink* link : bodies_) {
+    for (BodyLink* link : stepped_) {
         b2Body* body = link->body;
-        if (body->GetType() == b2_staticBody || !body->IsEnabled()) continue;
+        if (!body->IsEnabled()) continue;
         b2Vec2 p = body->GetPosition();
         float angle = body->GetAngle();
         bool moved = p != link->b2Position;
@@ -301,7 +430,7 @@ void WorldImpl::PostStep() {
 bool WorldImpl::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
     const Collider2D* a = ColliderOf(fixtureA);
     const Collider2D* b = ColliderOf(fixtureB);
-    if (!a || !b || !a->simulated_ || !b->simulated_) return false;
+    if (!a || !b || !Participates(*a) || !Participates(*b)) return false;
     if (!Physics2D::LayersCollide(a->layer_, b->layer_)) return false;
     if (!suppressed_.empty()) {
         const b2Body* ba = fixtureA->GetBody();
@@ -461,7 +590,7 @@ public:
 
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
         Collider2D* c = WorldImpl::ColliderOf(fixture);
-        if (!c || c == ignore_ || !c->IsSimulated() || !Physics2D::InMask(c->Layer(), mask_)) return -1.0f;
+        if (!c || c == ignore_ || !WorldImpl::Participates(*c) || !Physics2D::InMask(c->Layer(), mask_)) return -1.0f;
         if (!all_) {
             best = {c, fixture, point, normal, fraction};
             found = true;
@@ -562,7 +691,7 @@ int WorldImpl::OverlapCircle(Vec2 point, float radius, int layerMask, std::span<
         std::vector<Collider2D*>* found;
         bool ReportFixture(b2Fixture* fixture) override {
             Collider2D* c = WorldImpl::ColliderOf(fixture);
-            if (!c || !c->IsSimulated() || !Physics2D::InMask(c->Layer(), mask)) return true;
+            if (!c || !WorldImpl::Participates(*c) || !Physics2D::InMask(c->Layer(), mask)) return true;
             if (std::find(found->begin(), found->end(), c) != found->end()) return true;
             if (b2TestOverlap(circle, 0, fixture->GetShape(), 0, *xf, fixture->GetBody()->GetTransform()))
                 found->push_back(c);
