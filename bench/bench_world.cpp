@@ -271,6 +271,7 @@ private:
 //   valgrind --tool=callgrind --toggle-collect='*WorldFixedStep*' bench_world --benchmark_filter=...
 [[gnu::noinline]] void WorldFixedStep(IEntityManager& world) { world.ProcessUpdate(kStep); }
 [[gnu::noinline]] void BareFixedStep(BareMirror& bare) { bare.Step(kStep); }
+[[gnu::noinline]] void TearDown(std::unique_ptr<WorldScene>& scene) { scene.reset(); }
 
 using Clock = std::chrono::steady_clock;
 
@@ -349,7 +350,7 @@ void BM_TeardownFullLevel(benchmark::State& state) {
         const auto t1 = Clock::now();
         for (int i = 0; i < 60; ++i) scene->runtime->RunFrame(kStep);  // the first moves
         const auto t2 = Clock::now();
-        scene.reset();
+        TearDown(scene);
         const auto t3 = Clock::now();
         buildTime += t1 - t0;
         state.SetIterationTime(Seconds(t3 - t2));
