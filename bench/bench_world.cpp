@@ -129,17 +129,23 @@ const char* FillName(Fill fill) {
 
 // A generated level of kMaxSize x kMaxSize cells: walls round the border, the start in the lower left
 // and the exit in the upper right corner, every other cell filled: with dots, with monsters, or (mixed)
-// with a repeating run of dots, coins, walls, spikes, monsters, rollers, balloons, guns, rotators,
-// springs, doors, blinks and stars.
+// with a repeating run of things that stay where they are (dots, coins, walls, spikes, stars, springs,
+// doors, blinks) and, in one cell of every 251, one that moves or fires (a monster, roller, balloon, gun
+// or rotator in turn).
 Level GeneratedFullLevel(Fill fill) {
-    static constexpr const char* kMixed[] = {"o", "c", "#", "^", "M", "o", "R", "B", "G", ")", "s", "D", "=", "*", "o"};
+    static constexpr const char* kStill[] = {"o", "c", "#", "o", "^", "o", "*", "o", "s", "o", "D", "o", "=", "o", "c"};
+    static constexpr const char* kMovers[] = {"M", "R", "B", "G", ")"};
     const int n = LevelFile::kMaxSize;
     std::string text = "{\"layers\": [{\"tileset\": \"tileset\", \"rows\": [";
     for (int r = 0; r < n; ++r) {
         text += r ? ",\"" : "\"";
         for (int c = 0; c < n; ++c) {
             const bool border = r == 0 || c == 0 || r == n - 1 || c == n - 1;
-            const char* token = fill == Fill::Dots ? "o" : fill == Fill::Monsters ? "M" : kMixed[(r * n + c) % std::size(kMixed)];
+            const int cell = r * n + c;
+            const char* token = fill == Fill::Dots       ? "o"
+                                : fill == Fill::Monsters ? "M"
+                                : cell % 251 == 0        ? kMovers[cell / 251 % std::size(kMovers)]
+                                                         : kStill[cell % std::size(kStill)];
             if (border) token = "#";
             if (r == n - 2 && c == 1) token = "S";
             if (r == 1 && c == n - 2) token = "E";
@@ -296,6 +302,9 @@ void FixedStepVsBareBox2D(benchmark::State& state, const std::optional<Level>& l
     view.SetPaused(true);
     BareMirror bare;
     const b2World& source = scene.stage->Physics().Impl().World();
+    // The mirror's first step pairs every shape it was just given: kept out of the figures.
+    bare.Sync(source);
+    bare.Step(kStep);
 
     Clock::duration worldTime{}, bareTime{};
     for (auto _ : state) {

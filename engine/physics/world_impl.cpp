@@ -658,6 +658,11 @@ int WorldImpl::RayCast(Vec2 origin, Vec2 direction, float distance, int layerMas
     bool unlimited = !std::isfinite(distance);
     float length = unlimited ? kUnlimitedLength : distance;
     if (results.empty() || d == Vec2{} || !(length > 0)) return 0;
+    if (results.size() == 1) {
+        // The nearest hit alone: Box2D shortens the ray at each hit instead of testing every shape along it.
+        results[0] = RayCastNearest(origin, direction, distance, layerMask, ignore);
+        return results[0].collider ? 1 : 0;
+    }
     rayHits_.clear();
     RayCollector collector(layerMask, ignore, &rayHits_);
     b2Vec2 p1 = ToB2(origin);
