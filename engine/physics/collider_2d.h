@@ -19,6 +19,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/physics/bounds_2d.h"
 #include "engine/physics/raycast_hit_2d.h"
@@ -27,6 +28,7 @@ class b2Fixture;
 
 namespace Engine {
 
+class ContactReceiver2D;
 class Rigidbody2D;
 namespace PhysicsDetail {
 struct BodyLink;
@@ -147,6 +149,12 @@ private:
     std::uint64_t checkedChangeCount_ = 0;
     const PhysicsDetail::BodyLink* checkedLink_ = nullptr;
     bool listening_ = false;  // registered with its transform (from the first attachment on)
+    // The contact receivers on this object and its body's, found when the objects' components were at
+    // these versions (0: not yet looked for).
+    std::vector<std::pair<Ref<Component>, ContactReceiver2D*>> receivers_;
+    std::uint64_t receiversVersion_ = 0;
+    const Object* receiversBody_ = nullptr;
+    std::uint64_t receiversBodyVersion_ = 0;
 };
 
 }  // namespace Engine

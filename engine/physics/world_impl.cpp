@@ -523,7 +523,16 @@ void WorldImpl::Dispatch() {
     dispatching_.clear();
 }
 
-void WorldImpl::CollectReceivers(Collider2D& collider, std::vector<std::pair<Ref<Component>, ContactReceiver2D*>>& out) {
+const std::vector<std::pair<Ref<Component>, ContactReceiver2D*>>& WorldImpl::Receivers(Collider2D& collider) {
+    Object& own = collider.GetObject();
+    Rigidbody2D* body = collider.AttachedRigidbody();
+    const Object* bodyObject = body && &body->GetObject() != &own ? &body->GetObject() : nullptr;
+    const std::uint64_t bodyVersion = bodyObject ? bodyObject->ComponentsVersion() : 0;
+    if (collider.receiversVersion_ == own.ComponentsVersion() && collider.receiversBody_ == bodyObject &&
+        collider.receiversBodyVersion_ == bodyVersion)
+        return collider.receivers_;
+    auto& out = collider.receivers_;
+    out.clear();
     auto collect = [&out](const Object& object) {
         for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
             Component* c = object.GetComponentAt(i);
@@ -531,20 +540,23 @@ void WorldImpl::CollectReceivers(Collider2D& collider, std::vector<std::pair<Ref
             if (auto* receiver = dynamic_cast<ContactReceiver2D*>(c)) out.emplace_back(Ref<Component>(c), receiver);
         }
     };
-    Object& own = collider.GetObject();
     collect(own);
-    if (Rigidbody2D* body = collider.AttachedRigidbody(); body && &body->GetObject() != &own) collect(body->GetObject());
+    if (bodyObject) collect(*bodyObject);
+    collider.receiversVersion_ = own.ComponentsVersion();
+    collider.receiversBody_ = bodyObject;
+    collider.receiversBodyVersion_ = bodyVersion;
+    return out;
 }
 
 void WorldImpl::Deliver(const ContactEvent& e, bool toA) {
     Collider2D* self = toA ? e.a.Get() : e.b.Get();
     Collider2D* other = toA ? e.b.Get() : e.a.Get();
     if (!self || !other) return;
-    std::vector<std::pair<Ref<Component>, ContactReceiver2D*>> receivers;
-    CollectReceivers(*self, receivers);
-    for (auto& [ref, receiver] : receivers) {
+    // A copy: a handler may destroy the collider, or add and remove components.
+    delivering_ = Receivers(*self);
+    for (auto& [ref, receiver] : delivering_) {
         Component* component = ref.Get();
-        if (!component || !component->GetObject().ActiveInHierarchy()) continue;
+        if (!component || component->IsDestroyed() || !component->GetObject().ActiveInHierarchy()) continue;
         self = toA ? e.a.Get() : e.b.Get();
         other = toA ? e.b.Get() : e.a.Get();
         if (!self || !other) return;  // an earlier handler destroyed a party

@@ -215,7 +215,8 @@ private:
     void PostStep();
     void Dispatch();
     void Deliver(const ContactEvent& event, bool toA);
-    static void CollectReceivers(Collider2D& collider, std::vector<std::pair<Ref<Component>, ContactReceiver2D*>>& out);
+    // The collider's receivers, looked for again only when a component came or went on its objects.
+    static const std::vector<std::pair<Ref<Component>, ContactReceiver2D*>>& Receivers(Collider2D& collider);
 
     PhysicsWorld2D& owner_;
     b2World world_;
@@ -225,6 +226,7 @@ private:
     std::vector<BodyLink*> changed_;  // static bodies queued for the next step (nullptr: gone since)
     std::vector<BodyLink*> changing_;
     std::vector<b2Fixture*> refilterScratch_;
+    std::vector<std::pair<Ref<Component>, ContactReceiver2D*>> delivering_;
     std::vector<FixedJoint2D*> joints_;
     std::unordered_map<PairKey, PairState, PairKeyHash> pairs_;
     std::vector<ContactEvent> pending_;
