@@ -211,8 +211,10 @@ void WorldImpl::DestroyBody(BodyLink& link) {
     if (!link.body) return;
     if (link.listening) link.transform->RemoveListener(link);
     link.listening = false;
-    if (link.queued && link.queuedSlot < changed_.size() && changed_[link.queuedSlot] == &link)
-        changed_[link.queuedSlot] = nullptr;
+    // Queued: its place is in the queue, or in the batch the step is working through.
+    if (link.queued)
+        for (std::vector<BodyLink*>* queue : {&changed_, &changing_})
+            if (link.queuedSlot < queue->size() && (*queue)[link.queuedSlot] == &link) (*queue)[link.queuedSlot] = nullptr;
     link.queued = false;
     link.parked = false;
     RemoveStepped(link);
@@ -327,14 +329,10 @@ void WorldImpl::Step(float dt) {
 void WorldImpl::PreStepBody(BodyLink& link, float dt) {
     if (!Enabled(link)) return;
     SyncFromTransform(link);
-    for (std::size_t c = 0; c < link.colliders.size(); ++c) link.colliders[c]->RebuildIfMoved();
-    if (link.moving && link.body) {
-        if (dt > 0) {
-            if (link.body->GetType() == b2_staticBody) {
-                // Box2D gives a static body no velocity: the move does nothing.
-                link.moving = false;
-                return;
-            }
+    if (link.moving) {
+        if (dt > 0 && link.body->GetType() == b2_staticBody) {
+            link.moving = false;  // Box2D gives a static body no velocity: the move does nothing
+        } else if (dt > 0) {
             link.velocityBeforeMove = link.body->GetLinearVelocity();
             b2Vec2 delta = ToB2(link.moveTarget) - link.body->GetPosition();
             link.body->SetLinearVelocity((1.0f / dt) * delta);
@@ -343,12 +341,16 @@ void WorldImpl::PreStepBody(BodyLink& link, float dt) {
             Teleport(link, link.moveTarget, std::nullopt);
         }
     }
+    // Last, and from the end: a collider that moved to another body leaves this one, and a collider's own
+    // static body goes with it (the link is gone once its only collider left).
+    for (std::size_t c = link.colliders.size(); c-- > 0;) link.colliders[c]->RebuildIfMoved();
 }
 
 void WorldImpl::PreStep(float dt) {
     // Static bodies whose transforms changed; those that change meanwhile wait for the next step.
     changing_.swap(changed_);
-    for (BodyLink* link : changing_) {
+    for (std::size_t i = 0; i < changing_.size(); ++i) {
+        BodyLink* link = changing_[i];
         if (!link) continue;
         link->queued = false;
         if (link->body && link->body->GetType() == b2_staticBody) PreStepBody(*link, dt);
