@@ -12,6 +12,11 @@
 //                             (both must grow linearly with the number of cells).
 //   BM_FixedStepLargestAccepted  one fixed step of a large maze (walls on every other cell of every
 //                             other row, the character dashing round), and the bare Box2D ratio as above.
+//   BM_FixedStepFullLevel     one fixed step of a level filled to the border with dots, with a mix of
+//                             every kind of thing, or with monsters (aim: under 2 ms: what does not move
+//                             costs nothing per step); the bare Box2D ratio as above.
+//   BM_TeardownFullLevel      tearing down such a level after some steps (aim: under 50 ms); "build_ms"
+//                             the build.
 #include <benchmark/benchmark.h>
 
 #include <box2d/box2d.h>
@@ -107,6 +112,50 @@ Level GeneratedLevel(bool maze) {
     for (std::size_t i = 0; i < rows.size(); ++i) text += (i ? ",\"" : "\"") + rows[i] + "\"";
     text += "]}]}";
     const std::string name = maze ? "LargestMaze.json" : "LargestWalls.json";
+    return {name, text, LevelFile::Parse(text, name)};
+}
+
+// What fills every inner cell of a generated full level.
+enum class Fill { Dots, Mixed, Monsters };
+
+const char* FillName(Fill fill) {
+    switch (fill) {
+        case Fill::Dots: return "FullOfDots.json";
+        case Fill::Mixed: return "FullMixed.json";
+        case Fill::Monsters: return "FullOfMonsters.json";
+    }
+    return "";
+}
+
+// A generated level of kMaxSize x kMaxSize cells: walls round the border, the start in the lower left
+// and the exit in the upper right corner, every other cell filled: with dots, with monsters, or (mixed)
+// with a repeating run of things that stay where they are (dots, coins, walls, spikes, stars, springs,
+// doors, blinks) and, in one cell of every 251, one that moves or fires (a monster, roller, balloon, gun
+// or rotator in turn).
+Level GeneratedFullLevel(Fill fill) {
+    static constexpr const char* kStill[] = {"o", "c", "#", "o", "^", "o", "*", "o", "s", "o", "D", "o", "=", "o", "c"};
+    static constexpr const char* kMovers[] = {"M", "R", "B", "G", ")"};
+    const int n = LevelFile::kMaxSize;
+    std::string text = "{\"layers\": [{\"tileset\": \"tileset\", \"rows\": [";
+    for (int r = 0; r < n; ++r) {
+        text += r ? ",\"" : "\"";
+        for (int c = 0; c < n; ++c) {
+            const bool border = r == 0 || c == 0 || r == n - 1 || c == n - 1;
+            const int cell = r * n + c;
+            const char* token = fill == Fill::Dots       ? "o"
+                                : fill == Fill::Monsters ? "M"
+                                : cell % 251 == 0        ? kMovers[cell / 251 % std::size(kMovers)]
+                                                         : kStill[cell % std::size(kStill)];
+            if (border) token = "#";
+            if (r == n - 2 && c == 1) token = "S";
+            if (r == 1 && c == n - 2) token = "E";
+            if (c) text += ' ';
+            text += token;
+        }
+        text += '"';
+    }
+    text += "]}]}";
+    const std::string name = FillName(fill);
     return {name, text, LevelFile::Parse(text, name)};
 }
 
@@ -224,6 +273,12 @@ private:
     unsigned generation_ = 0;
 };
 
+// The two timed calls, kept out of line so that a profiler can count each alone, e.g.
+//   valgrind --tool=callgrind --toggle-collect='*WorldFixedStep*' bench_world --benchmark_filter=...
+[[gnu::noinline]] void WorldFixedStep(IEntityManager& world) { world.ProcessUpdate(kStep); }
+[[gnu::noinline]] void BareFixedStep(BareMirror& bare) { bare.Step(kStep); }
+[[gnu::noinline]] void TearDown(std::unique_ptr<WorldScene>& scene) { scene.reset(); }
+
 using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
@@ -247,15 +302,18 @@ void FixedStepVsBareBox2D(benchmark::State& state, const std::optional<Level>& l
     view.SetPaused(true);
     BareMirror bare;
     const b2World& source = scene.stage->Physics().Impl().World();
+    // The mirror's first step pairs every shape it was just given: kept out of the figures.
+    bare.Sync(source);
+    bare.Step(kStep);
 
     Clock::duration worldTime{}, bareTime{};
     for (auto _ : state) {
         if (view.GetState() != LevelView::State::Playing) view.ResetLevel();
         bare.Sync(source);
         const auto t0 = Clock::now();
-        world.ProcessUpdate(kStep);
+        WorldFixedStep(world);
         const auto t1 = Clock::now();
-        bare.Step(kStep);
+        BareFixedStep(bare);
         const auto t2 = Clock::now();
         scene.runtime->RunFrame(kStep);
         worldTime += t1 - t0;
@@ -276,6 +334,47 @@ BENCHMARK(BM_FixedStepVsBareBox2D)->UseManualTime();
 
 void BM_FixedStepLargestAccepted(benchmark::State& state) { FixedStepVsBareBox2D(state, GeneratedLevel(true)); }
 BENCHMARK(BM_FixedStepLargestAccepted)->UseManualTime();
+
+void BM_FixedStepFullLevel(benchmark::State& state) {
+    FixedStepVsBareBox2D(state, GeneratedFullLevel(static_cast<Fill>(state.range(0))));
+}
+BENCHMARK(BM_FixedStepFullLevel)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->ArgName("fill")
+    ->Arg(static_cast<int>(Fill::Dots))
+    ->Arg(static_cast<int>(Fill::Mixed))
+    ->Arg(static_cast<int>(Fill::Monsters));
+
+void BM_TeardownFullLevel(benchmark::State& state) {
+    const Level level = GeneratedFullLevel(static_cast<Fill>(state.range(0)));
+    Clock::duration buildTime{};
+    for (auto _ : state) {
+        auto scene = std::make_unique<WorldScene>();
+        const auto t0 = Clock::now();
+        if (!scene->Build(level)) {
+            state.SkipWithError("the level does not build");
+            return;
+        }
+        const auto t1 = Clock::now();
+        for (int i = 0; i < 60; ++i) scene->runtime->RunFrame(kStep);  // the first moves
+        const auto t2 = Clock::now();
+        TearDown(scene);
+        const auto t3 = Clock::now();
+        buildTime += t1 - t0;
+        state.SetIterationTime(Seconds(t3 - t2));
+    }
+    state.counters["build_ms"] = Seconds(buildTime) * 1e3 / static_cast<double>(state.iterations());
+    state.SetLabel(level.name);
+}
+BENCHMARK(BM_TeardownFullLevel)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2)
+    ->ArgName("fill")
+    ->Arg(static_cast<int>(Fill::Dots))
+    ->Arg(static_cast<int>(Fill::Mixed))
+    ->Arg(static_cast<int>(Fill::Monsters));
 
 void BM_LargestAcceptedWalls(benchmark::State& state) {
     const Level level = GeneratedLevel(false);

@@ -56,7 +56,9 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update(float /*dt*/) {}
+    // The default does nothing and tells the runtime so: a component that keeps it leaves the per-frame
+    // update loop after its first update.
+    virtual void Update(float /*dt*/) { updateInherited_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -73,6 +75,7 @@ private:
     bool started_ = false;
     bool destroyed_ = false;
     bool destroyDone_ = false;  // OnDestroy delivered
+    bool updateInherited_ = false;  // Update is this class's empty one
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

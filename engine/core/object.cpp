@@ -149,6 +149,7 @@ Component& Object::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.object_ = this;
     components_.push_back(std::move(component));
+    ++componentsVersion_;
     if (destroyed_) {
         c.destroyed_ = true;
         *c.alive_ = false;
@@ -172,6 +173,7 @@ std::unique_ptr<Object> Object::CloneTree(Object* cloneParent) const {
                                    "' cannot be cloned");
         copy->object_ = clone.get();
         clone->components_.push_back(std::move(copy));
+        ++clone->componentsVersion_;
     }
     for (const auto& child : children_) clone->children_.push_back(child->CloneTree(clone.get()));
     return clone;

@@ -5,6 +5,7 @@
 // Lifecycle hooks of the components are driven from here and from the Runtime (see component.h).
 // Everything here runs on the main thread.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -94,6 +95,9 @@ public:
     template <class T> T* GetComponentInParent(bool includeInactive = false) const;
 
     std::size_t ComponentCount() const { return components_.size(); }
+    // Grows whenever a component is added to or removed from this object: a reader that keeps what it
+    // found among the components, with the version it saw, knows when to look again.
+    std::uint64_t ComponentsVersion() const { return componentsVersion_; }
     Component* GetComponentAt(std::size_t index) const;
 
     // Marked destroyed (by Destroy, DestroyImmediate or a scene load); freed at the end of the frame.
@@ -123,6 +127,7 @@ private:
     Object* parent_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint64_t componentsVersion_ = 1;
     bool activeSelf_ = true;
     bool destroyed_ = false;
     bool dontDestroyOnLoad_ = false;

@@ -117,7 +117,11 @@ void Runtime::RunFrame(float dtSeconds) {
     runStage(FrameStage::Render);
     w.FlushDestroys();
 
-    std::erase_if(w.components, [](const RuntimeWorld::Entry& e) { return e.alive.expired(); });
+    // Gone components leave the loops, and so do started ones without an Update of their own (most of a
+    // level's colliders, bodies and pictures): they would only be looked at every frame for nothing.
+    std::erase_if(w.components, [](const RuntimeWorld::Entry& e) {
+        return e.alive.expired() || (e.component->started_ && e.component->updateInherited_);
+    });
     std::erase_if(w.hooks, [](const auto& h) { return h->removed; });
 }
 

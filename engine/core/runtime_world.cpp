@@ -151,6 +151,7 @@ void RuntimeWorld::FinishDestroy(Component& c) {
     if (it == list.end()) return;
     std::unique_ptr<Component> owned = std::move(*it);
     list.erase(it);
+    ++c.object_->componentsVersion_;
     owned.reset();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/core/transform.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/object.h"
@@ -62,7 +63,15 @@ Transform* Transform::Parent() const {
 void Transform::MarkChanged() {
     changed_ = true;
     ++changeCount_;
+    for (TransformListener* listener : listeners_) listener->TransformChanged();
     for (const auto& child : owner_->children_) child->transform_.MarkChanged();
+}
+
+void Transform::RemoveListener(TransformListener& listener) {
+    if (auto it = std::find(listeners_.begin(), listeners_.end(), &listener); it != listeners_.end()) {
+        *it = listeners_.back();
+        listeners_.pop_back();
+    }
 }
 
 void Transform::SetLocalPosition(Vec3 position) {

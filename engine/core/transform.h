@@ -6,12 +6,23 @@
 // with a 2D affine per level (scale, then rotate about z, then translate); z positions add up.
 // Degrees are stored as given (no round trip through radians), so -90 reads back as exactly -90.
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/math.h"
 
 namespace Engine {
 
 class Object;
+
+// Told whenever a transform it listens to (or one of that transform's ancestors) changes, as the change
+// happens: lets a system keep what follows a transform without looking at every transform every frame.
+class TransformListener {
+public:
+    virtual void TransformChanged() = 0;
+
+protected:
+    ~TransformListener() = default;
+};
 
 enum class Space { Self, World };
 
@@ -69,6 +80,11 @@ public:
     // last saw knows, without recomputing anything, that the world pose is still the one it read then.
     std::uint64_t ChangeCount() const { return changeCount_; }
 
+    // `listener` is told of every later change until removed (listeners must remove themselves before
+    // they or this transform go). Adding one twice tells it twice; removing an absent one does nothing.
+    void AddListener(TransformListener& listener) { listeners_.push_back(&listener); }
+    void RemoveListener(TransformListener& listener);
+
 private:
     friend class Object;
     explicit Transform(Object& owner) : owner_(&owner) {}
@@ -80,6 +96,7 @@ private:
     Vec3 localScale_{1, 1, 1};
     bool changed_ = true;
     std::uint64_t changeCount_ = 1;
+    std::vector<TransformListener*> listeners_;
 };
 
 }  // namespace Engine

@@ -111,7 +111,16 @@ Collider2D::Collider2D(const Collider2D& other)
       friction_(other.friction_),
       restitution_(other.restitution_) {}
 
-Collider2D::~Collider2D() { Detach(); }
+Collider2D::~Collider2D() {
+    Detach();
+    if (listening_) GetTransform().RemoveListener(*this);
+}
+
+void Collider2D::TransformChanged() {
+    // A static body is looked at before a step only when queued: this collider may sit on a child object.
+    if (link_ && link_->world && link_->body && link_->body->GetType() == b2_staticBody)
+        link_->world->Impl().Queue(*link_);
+}
 
 Rigidbody2D* Collider2D::FindRigidbody() const {
     for (const Object* o = &GetObject(); o; o = o->Parent())
@@ -133,6 +142,10 @@ void Collider2D::Attach() {
     }
     if (!link_) return;
     link_->colliders.push_back(this);
+    if (!listening_) {
+        GetTransform().AddListener(*this);
+        listening_ = true;
+    }
     CreateFixtures();
 }
 
@@ -190,7 +203,7 @@ void Collider2D::Rebuild() {
 }
 
 void Collider2D::Refilter() {
-    for (b2Fixture* f : fixtures_) f->Refilter();
+    if (link_ && link_->world) link_->world->Impl().RefilterCollider(*this);
     if (simulated_ && link_ && link_->world) link_->world->Impl().RequestNewContacts();
 }
 

@@ -19,6 +19,8 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/transform.h"
 #include "engine/physics/bounds_2d.h"
 #include "engine/physics/raycast_hit_2d.h"
 
@@ -26,6 +28,7 @@ class b2Fixture;
 
 namespace Engine {
 
+class ContactReceiver2D;
 class Rigidbody2D;
 namespace PhysicsDetail {
 struct BodyLink;
@@ -33,7 +36,7 @@ struct ShapeSink;
 class WorldImpl;
 }  // namespace PhysicsDetail
 
-class Collider2D : public Component {
+class Collider2D : public Component, private TransformListener {
 public:
     ~Collider2D() override;
 
@@ -125,6 +128,7 @@ private:
     // Rebuilds when the transform's scale or a child's placement changed since the last build.
     void RebuildIfMoved();
     Vec2 WorldCenter() const;
+    void TransformChanged() override;
 
     std::uint64_t id_;
     int layer_ = 0;
@@ -144,6 +148,13 @@ private:
     // while neither changes, nothing between this object and the body moved and no rebuild is due.
     std::uint64_t checkedChangeCount_ = 0;
     const PhysicsDetail::BodyLink* checkedLink_ = nullptr;
+    bool listening_ = false;  // registered with its transform (from the first attachment on)
+    // The contact receivers on this object and its body's, found when the objects' components were at
+    // these versions (0: not yet looked for).
+    std::vector<std::pair<Ref<Component>, ContactReceiver2D*>> receivers_;
+    std::uint64_t receiversVersion_ = 0;
+    const Object* receiversBody_ = nullptr;
+    std::uint64_t receiversBodyVersion_ = 0;
 };
 
 }  // namespace Engine

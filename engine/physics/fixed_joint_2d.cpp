@@ -89,7 +89,7 @@ void FixedJoint2D::PlaceRider() {
     if (!carrier || !rider || carrier->BodyType() == RigidbodyType2D::Dynamic) return;
     PhysicsDetail::BodyLink* a = carrier->link_.get();
     PhysicsDetail::BodyLink* b = rider->link_.get();
-    if (!a || !b || !a->body || !b->body || !b->body->IsEnabled()) return;
+    if (!a || !b || !a->body || !PhysicsDetail::WorldImpl::Enabled(*b)) return;
     PhysicsDetail::WorldImpl& impl = world_->Impl();
     Vec2 carrierPosition;
     float carrierRotation;

@@ -69,11 +69,15 @@ void Rigidbody2D::OnEnable() {
     PhysicsDetail::BodyLink* link = EnsureBody();
     if (!link) return;
     PhysicsDetail::WorldImpl& impl = link->world->Impl();
+    if (link->parked) impl.Unpark(*link);
     impl.SyncFromTransform(*link);
     if (!link->body->IsEnabled()) {
         link->body->SetEnabled(true);
         link->body->SetLinearVelocity(PhysicsDetail::ToB2(velocity_));
     }
+    // A static body is looked at before the next step only when queued: its colliders may have moved
+    // while it was out of the simulation.
+    if (type_ == RigidbodyType2D::Static) impl.Queue(*link);
     impl.RequestNewContacts();
 }
 
@@ -82,6 +86,12 @@ void Rigidbody2D::OnDisable() {
     if (!link_ || !link_->body) return;
     velocity_ = PhysicsDetail::FromB2(link_->body->GetLinearVelocity());
     link_->moving = false;
+    if (type_ == RigidbodyType2D::Static && link_->body->IsEnabled()) {
+        // Its shapes stay in the broad phase, out of every contact (exit events after the next step): a
+        // static body enabled again where it was needs no new proxies and no new pairs for each shape.
+        link_->world->Impl().Park(*link_);
+        return;
+    }
     link_->body->SetEnabled(false);  // its touching contacts end now (exit events after the next step)
 }
 
@@ -94,10 +104,17 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     if (type == type_) return;
     type_ = type;
     if (!link_ || !link_->body) return;
+    PhysicsDetail::WorldImpl& impl = link_->world->Impl();
+    if (link_->parked) {
+        // Only a static body stays in the broad phase while disabled.
+        impl.Unpark(*link_);
+        link_->body->SetEnabled(false);
+    }
     // Box2D drops the body's contacts; looking for contacts at the start of the next step lets those that
     // survive the switch begin again in that step, where they cancel against their end.
     link_->body->SetType(ToB2(type));
-    link_->world->Impl().RequestNewContacts();
+    impl.TypeChanged(*link_);
+    impl.RequestNewContacts();
 }
 
 Vec2 Rigidbody2D::Position() const { return GetTransform().Position().XY(); }
@@ -123,7 +140,7 @@ void Rigidbody2D::SetRotation(float degrees) {
 }
 
 Vec2 Rigidbody2D::Velocity() const {
-    if (link_ && link_->body && link_->body->IsEnabled()) return PhysicsDetail::FromB2(link_->body->GetLinearVelocity());
+    if (link_ && PhysicsDetail::WorldImpl::Enabled(*link_)) return PhysicsDetail::FromB2(link_->body->GetLinearVelocity());
     return velocity_;
 }
 
@@ -134,9 +151,10 @@ void Rigidbody2D::SetVelocity(Vec2 velocity) {
 }
 
 void Rigidbody2D::MovePosition(Vec2 target) {
-    if (link_ && link_->body && link_->body->IsEnabled()) {
+    if (link_ && PhysicsDetail::WorldImpl::Enabled(*link_)) {
         link_->moving = true;
         link_->moveTarget = target;
+        if (type_ == RigidbodyType2D::Static) link_->world->Impl().Queue(*link_);
         return;
     }
     SetPosition(target);
@@ -159,7 +177,7 @@ int Rigidbody2D::GetAttachedColliders(std::span<Collider2D*> results) const {
     return static_cast<int>(n);
 }
 
-bool Rigidbody2D::IsSimulated() const { return simulated_ && link_ && link_->body && link_->body->IsEnabled(); }
+bool Rigidbody2D::IsSimulated() const { return simulated_ && link_ && PhysicsDetail::WorldImpl::Enabled(*link_); }
 
 PhysicsWorld2D* Rigidbody2D::World() const { return link_ ? link_->world : nullptr; }
 

@@ -13,6 +13,7 @@
 #include "engine/physics/contact_receiver_2d.h"
 #include "engine/physics/fixed_joint_2d.h"
 #include "engine/physics/physics_2d.h"
+#include "engine/physics/physics_world_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/util/scope_exit.h"
 
@@ -31,6 +32,14 @@ float RadToDeg(float radians) { return static_cast<float>(static_cast<double>(ra
 bool IsRoot(const Transform& t) { return t.Parent() == nullptr; }
 
 }  // namespace
+
+BodyLink::~BodyLink() {
+    if (listening && transform) transform->RemoveListener(*this);
+}
+
+void BodyLink::TransformChanged() {
+    if (world && body && body->GetType() == b2_staticBody) world->Impl().Queue(*this);
+}
 
 Vec2 ShapeSink::Map(Vec2 local) const {
     if (sameObject) return Engine::Scale(local, scale);
@@ -56,6 +65,10 @@ void WorldImpl::DetachAll() {
     world_.SetDestructionListener(nullptr);
     std::vector<BodyLink*> bodies = bodies_;
     for (BodyLink* link : bodies) {
+        if (link->listening) link->transform->RemoveListener(*link);
+        link->listening = false;
+        link->queued = false;
+        link->parked = false;
         for (Collider2D* c : link->colliders) {
             c->fixtures_.clear();
             c->link_ = nullptr;
@@ -66,6 +79,8 @@ void WorldImpl::DetachAll() {
         link->moving = false;
     }
     bodies_.clear();
+    stepped_.clear();
+    changed_.clear();
     for (FixedJoint2D* j : joints_) {
         j->joint_ = nullptr;
         j->world_ = nullptr;
@@ -102,11 +117,107 @@ void WorldImpl::CreateBody(BodyLink& link, b2BodyType type, bool enabled, bool f
     link.moving = false;
     link.slot = bodies_.size();
     bodies_.push_back(&link);
+    link.queued = false;
+    link.parked = false;
+    if (type != b2_staticBody) AddStepped(link);
+    if (!link.listening) {
+        link.transform->AddListener(link);
+        link.listening = true;
+    }
     if (enabled) RequestNewContacts();
+}
+
+void WorldImpl::AddStepped(BodyLink& link) {
+    link.steppedSlot = stepped_.size();
+    stepped_.push_back(&link);
+}
+
+void WorldImpl::RemoveStepped(BodyLink& link) {
+    if (link.steppedSlot >= stepped_.size() || stepped_[link.steppedSlot] != &link) return;
+    BodyLink* last = stepped_.back();
+    stepped_[link.steppedSlot] = last;
+    last->steppedSlot = link.steppedSlot;
+    stepped_.pop_back();
+}
+
+void WorldImpl::Queue(BodyLink& link) {
+    if (link.queued) return;
+    link.queued = true;
+    link.queuedSlot = changed_.size();
+    changed_.push_back(&link);
+}
+
+void WorldImpl::TypeChanged(BodyLink& link) {
+    RemoveStepped(link);
+    if (link.body->GetType() != b2_staticBody) {
+        AddStepped(link);
+    } else {
+        Queue(link);
+    }
+}
+
+bool WorldImpl::Participates(const Collider2D& collider) {
+    return collider.simulated_ && !(collider.link_ && collider.link_->parked);
+}
+
+void WorldImpl::Park(BodyLink& link) {
+    if (link.parked || !link.body) return;
+    link.parked = true;
+    link.moving = false;
+    // Box2D filters these again in the next step, where the filter turns them down (exit events).
+    RefilterContacts(*link.body, nullptr);
+}
+
+void WorldImpl::Unpark(BodyLink& link) {
+    if (!link.parked) return;
+    link.parked = false;
+    TouchDynamic();
+    Queue(link);
+}
+
+void WorldImpl::RefilterCollider(Collider2D& collider) {
+    BodyLink* link = collider.link_;
+    if (!link || !link->body) return;
+    if (link->body->GetType() != b2_staticBody) {
+        for (b2Fixture* f : collider.fixtures_) f->Refilter();
+        return;
+    }
+    // A static collider may have thousands of shapes (a tile layer): rather than touching each of them, its
+    // body's contacts are filtered again and the dynamic bodies, the only ones it can touch, look for it.
+    RefilterContacts(*link->body, &collider);
+    TouchDynamic();
+}
+
+void WorldImpl::RefilterContacts(b2Body& body, const Collider2D* only) {
+    // Box2D filters a contact again when one of its fixtures is refiltered: the other side's (a dynamic
+    // body's) has few shapes.
+    refilterScratch_.clear();
+    for (b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) {
+        b2Fixture* a = edge->contact->GetFixtureA();
+        b2Fixture* b = edge->contact->GetFixtureB();
+        b2Fixture* mine = a->GetBody() == &body ? a : b;
+        if (only && ColliderOf(mine) != only) continue;
+        refilterScratch_.push_back(mine == a ? b : a);
+    }
+    for (b2Fixture* other : refilterScratch_) other->Refilter();
+}
+
+void WorldImpl::TouchDynamic() {
+    touchDynamic_ = true;
+    RequestNewContacts();
 }
 
 void WorldImpl::DestroyBody(BodyLink& link) {
     if (!link.body) return;
+    if (link.listening) link.transform->RemoveListener(link);
+    link.listening = false;
+    // Queued: its place is in the queue, or in the batch the step is working through.
+    if (link.queued)
+        for (std::vector<BodyLink*>* queue : {&changed_, &changing_})
+            if (link.queuedSlot < queue->size() && (*queue)[link.queuedSlot] == &link) (*queue)[link.queuedSlot] = nullptr;
+    link.queued = false;
+    link.parked = false;
+    RemoveStepped(link);
     std::erase_if(suppressed_, [&](const Suppressed& s) { return s.a == link.body || s.b == link.body; });
     world_.DestroyBody(link.body);  // joints say goodbye; touching contacts end (recorded)
     if (link.slot < bodies_.size() && bodies_[link.slot] == &link) {
@@ -194,6 +305,12 @@ void WorldImpl::Step(float dt) {
     stepping_ = true;
 
     PreStep(dt);
+    if (touchDynamic_) {
+        touchDynamic_ = false;
+        for (BodyLink* link : stepped_)
+            if (Enabled(*link) && link->body->GetType() == b2_dynamicBody)
+                for (b2Fixture* f = link->body->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+    }
     if (newContacts_) {
         // Creating a fixture raises Box2D's flag to look for new contacts at the start of the step, so
         // that contacts of colliders enabled or bodies switched since the last step begin in this step.
@@ -209,23 +326,37 @@ void WorldImpl::Step(float dt) {
     Dispatch();
 }
 
-void WorldImpl::PreStep(float dt) {
-    for (std::size_t i = 0; i < bodies_.size(); ++i) {
-        BodyLink& link = *bodies_[i];
-        if (!link.body->IsEnabled()) continue;
-        SyncFromTransform(link);
-        for (std::size_t c = 0; c < link.colliders.size(); ++c) link.colliders[c]->RebuildIfMoved();
-        if (link.moving && link.body) {
-            if (dt > 0) {
-                link.velocityBeforeMove = link.body->GetLinearVelocity();
-                b2Vec2 delta = ToB2(link.moveTarget) - link.body->GetPosition();
-                link.body->SetLinearVelocity((1.0f / dt) * delta);
-            } else {
-                link.moving = false;
-                Teleport(link, link.moveTarget, std::nullopt);
-            }
+void WorldImpl::PreStepBody(BodyLink& link, float dt) {
+    if (!Enabled(link)) return;
+    SyncFromTransform(link);
+    if (link.moving) {
+        if (dt > 0 && link.body->GetType() == b2_staticBody) {
+            link.moving = false;  // Box2D gives a static body no velocity: the move does nothing
+        } else if (dt > 0) {
+            link.velocityBeforeMove = link.body->GetLinearVelocity();
+            b2Vec2 delta = ToB2(link.moveTarget) - link.body->GetPosition();
+            link.body->SetLinearVelocity((1.0f / dt) * delta);
+        } else {
+            link.moving = false;
+            Teleport(link, link.moveTarget, std::nullopt);
         }
     }
+    // Last, and from the end: a collider that moved to another body leaves this one, and a collider's own
+    // static body goes with it (the link is gone once its only collider left).
+    for (std::size_t c = link.colliders.size(); c-- > 0;) link.colliders[c]->RebuildIfMoved();
+}
+
+void WorldImpl::PreStep(float dt) {
+    // Static bodies whose transforms changed; those that change meanwhile wait for the next step.
+    changing_.swap(changed_);
+    for (std::size_t i = 0; i < changing_.size(); ++i) {
+        BodyLink* link = changing_[i];
+        if (!link) continue;
+        link->queued = false;
+        if (link->body && link->body->GetType() == b2_staticBody) PreStepBody(*link, dt);
+    }
+    changing_.clear();
+    for (std::size_t i = 0; i < stepped_.size(); ++i) PreStepBody(*stepped_[i], dt);
     // A joint destroyed by game code is freed at the end of the frame, but several steps may run before
     // that: it lets go at the next step.
     for (std::size_t j = 0; j < joints_.size();) {
@@ -239,7 +370,7 @@ void WorldImpl::PreStep(float dt) {
 }
 
 void WorldImpl::PostStep() {
-    for (BodyLink* link : bodies_) {
+    for (BodyLink* link : stepped_) {
         if (!link->moving) continue;
         link->moving = false;
         link->body->SetLinearVelocity(link->velocityBeforeMove);
@@ -249,9 +380,9 @@ void WorldImpl::PostStep() {
     }
     for (std::size_t j = 0; j < joints_.size(); ++j) joints_[j]->PlaceRider();
 
-    for (BodyLink* link : bodies_) {
+    for (BodyLink* link : stepped_) {
         b2Body* body = link->body;
-        if (body->GetType() == b2_staticBody || !body->IsEnabled()) continue;
+        if (!body->IsEnabled()) continue;
         b2Vec2 p = body->GetPosition();
         float angle = body->GetAngle();
         bool moved = p != link->b2Position;
@@ -301,7 +432,7 @@ void WorldImpl::PostStep() {
 bool WorldImpl::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
     const Collider2D* a = ColliderOf(fixtureA);
     const Collider2D* b = ColliderOf(fixtureB);
-    if (!a || !b || !a->simulated_ || !b->simulated_) return false;
+    if (!a || !b || !Participates(*a) || !Participates(*b)) return false;
     if (!Physics2D::LayersCollide(a->layer_, b->layer_)) return false;
     if (!suppressed_.empty()) {
         const b2Body* ba = fixtureA->GetBody();
@@ -394,7 +525,16 @@ void WorldImpl::Dispatch() {
     dispatching_.clear();
 }
 
-void WorldImpl::CollectReceivers(Collider2D& collider, std::vector<std::pair<Ref<Component>, ContactReceiver2D*>>& out) {
+const std::vector<std::pair<Ref<Component>, ContactReceiver2D*>>& WorldImpl::Receivers(Collider2D& collider) {
+    Object& own = collider.GetObject();
+    Rigidbody2D* body = collider.AttachedRigidbody();
+    const Object* bodyObject = body && &body->GetObject() != &own ? &body->GetObject() : nullptr;
+    const std::uint64_t bodyVersion = bodyObject ? bodyObject->ComponentsVersion() : 0;
+    if (collider.receiversVersion_ == own.ComponentsVersion() && collider.receiversBody_ == bodyObject &&
+        collider.receiversBodyVersion_ == bodyVersion)
+        return collider.receivers_;
+    auto& out = collider.receivers_;
+    out.clear();
     auto collect = [&out](const Object& object) {
         for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
             Component* c = object.GetComponentAt(i);
@@ -402,20 +542,23 @@ void WorldImpl::CollectReceivers(Collider2D& collider, std::vector<std::pair<Ref
             if (auto* receiver = dynamic_cast<ContactReceiver2D*>(c)) out.emplace_back(Ref<Component>(c), receiver);
         }
     };
-    Object& own = collider.GetObject();
     collect(own);
-    if (Rigidbody2D* body = collider.AttachedRigidbody(); body && &body->GetObject() != &own) collect(body->GetObject());
+    if (bodyObject) collect(*bodyObject);
+    collider.receiversVersion_ = own.ComponentsVersion();
+    collider.receiversBody_ = bodyObject;
+    collider.receiversBodyVersion_ = bodyVersion;
+    return out;
 }
 
 void WorldImpl::Deliver(const ContactEvent& e, bool toA) {
     Collider2D* self = toA ? e.a.Get() : e.b.Get();
     Collider2D* other = toA ? e.b.Get() : e.a.Get();
     if (!self || !other) return;
-    std::vector<std::pair<Ref<Component>, ContactReceiver2D*>> receivers;
-    CollectReceivers(*self, receivers);
-    for (auto& [ref, receiver] : receivers) {
+    // A copy: a handler may destroy the collider, or add and remove components.
+    delivering_ = Receivers(*self);
+    for (auto& [ref, receiver] : delivering_) {
         Component* component = ref.Get();
-        if (!component || !component->GetObject().ActiveInHierarchy()) continue;
+        if (!component || component->IsDestroyed() || !component->GetObject().ActiveInHierarchy()) continue;
         self = toA ? e.a.Get() : e.b.Get();
         other = toA ? e.b.Get() : e.a.Get();
         if (!self || !other) return;  // an earlier handler destroyed a party
@@ -461,7 +604,7 @@ public:
 
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
         Collider2D* c = WorldImpl::ColliderOf(fixture);
-        if (!c || c == ignore_ || !c->IsSimulated() || !Physics2D::InMask(c->Layer(), mask_)) return -1.0f;
+        if (!c || c == ignore_ || !WorldImpl::Participates(*c) || !Physics2D::InMask(c->Layer(), mask_)) return -1.0f;
         if (!all_) {
             best = {c, fixture, point, normal, fraction};
             found = true;
@@ -529,6 +672,11 @@ int WorldImpl::RayCast(Vec2 origin, Vec2 direction, float distance, int layerMas
     bool unlimited = !std::isfinite(distance);
     float length = unlimited ? kUnlimitedLength : distance;
     if (results.empty() || d == Vec2{} || !(length > 0)) return 0;
+    if (results.size() == 1) {
+        // The nearest hit alone: Box2D shortens the ray at each hit instead of testing every shape along it.
+        results[0] = RayCastNearest(origin, direction, distance, layerMask, ignore);
+        return results[0].collider ? 1 : 0;
+    }
     rayHits_.clear();
     RayCollector collector(layerMask, ignore, &rayHits_);
     b2Vec2 p1 = ToB2(origin);
@@ -562,7 +710,7 @@ int WorldImpl::OverlapCircle(Vec2 point, float radius, int layerMask, std::span<
         std::vector<Collider2D*>* found;
         bool ReportFixture(b2Fixture* fixture) override {
             Collider2D* c = WorldImpl::ColliderOf(fixture);
-            if (!c || !c->IsSimulated() || !Physics2D::InMask(c->Layer(), mask)) return true;
+            if (!c || !WorldImpl::Participates(*c) || !Physics2D::InMask(c->Layer(), mask)) return true;
             if (std::find(found->begin(), found->end(), c) != found->end()) return true;
             if (b2TestOverlap(circle, 0, fixture->GetShape(), 0, *xf, fixture->GetBody()->GetTransform()))
                 found->push_back(c);

@@ -13,6 +13,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/core/transform.h"
 #include "engine/physics/raycast_hit_2d.h"
 
 namespace Engine {
@@ -30,14 +31,30 @@ namespace PhysicsDetail {
 inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 inline Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
 
-// One Box2D body and the transform it follows.
-struct BodyLink {
+// One Box2D body and the transform it follows. A static body is looked at before a step only when its
+// transform (or a collider's on it) changed since: it listens to the transform.
+struct BodyLink final : TransformListener {
+    BodyLink() = default;
+    BodyLink(const BodyLink&) = delete;
+    BodyLink& operator=(const BodyLink&) = delete;
+    ~BodyLink();
+
+    void TransformChanged() override;  // defined with WorldImpl
+
     PhysicsWorld2D* world = nullptr;  // nullptr once the world is gone
     b2Body* body = nullptr;
     Transform* transform = nullptr;
     Rigidbody2D* rigidbody = nullptr;   // nullptr: a collider's own static body
     std::vector<Collider2D*> colliders;  // attached, in attach order
     std::size_t slot = 0;               // index in WorldImpl::bodies
+    std::size_t steppedSlot = 0;        // index in WorldImpl::stepped_ (non-static bodies)
+    // In WorldImpl::changed_ at this index (a static body to look at before the next step).
+    bool queued = false;
+    std::size_t queuedSlot = 0;
+    // A disabled static body stays in Box2D's broad phase with its contacts filtered out, so that enabling
+    // it again (a level reset) does not re-insert and re-pair every shape: see WorldImpl::Park.
+    bool parked = false;
+    bool listening = false;  // registered with `transform`
 
     // The transform's values and the body's values at the last sync, to tell who moved.
     Vec2 syncedPosition{};
@@ -117,6 +134,22 @@ public:
     bool Stepping() const { return stepping_; }
     int BodyCount() const { return static_cast<int>(bodies_.size()); }
 
+    // True while the body takes part in the simulation (enabled and not parked).
+    static bool Enabled(const BodyLink& link) { return link.body && !link.parked && link.body->IsEnabled(); }
+    // True while the collider takes part in contacts and queries.
+    static bool Participates(const Collider2D& collider);
+
+    // A static body is looked at again before the next step (its pose or its colliders may have changed).
+    void Queue(BodyLink& link);
+    // A static body leaves the simulation: its contacts end (exit events after the next step) but its shapes
+    // stay where they are in the broad phase. Unpark takes it back; its contacts begin at the next step.
+    void Park(BodyLink& link);
+    void Unpark(BodyLink& link);
+    // The body's type changed: a static body is no longer stepped, another one is.
+    void TypeChanged(BodyLink& link);
+    // Contacts of the collider's shapes are filtered again (it was enabled, disabled or changed layer).
+    void RefilterCollider(Collider2D& collider);
+
     // Creates the Box2D body for `link` at its transform's pose and registers it.
     void CreateBody(BodyLink& link, b2BodyType type, bool enabled, bool fixedRotation, Vec2 velocity);
     // Destroys the body (its touching contacts end with exit events) and unregisters it.
@@ -171,15 +204,29 @@ private:
     void SayGoodbye(b2Fixture* fixture) override;
 
     void PreStep(float dt);
+    void PreStepBody(BodyLink& link, float dt);
+    void AddStepped(BodyLink& link);
+    void RemoveStepped(BodyLink& link);
+    // Proxies of the dynamic bodies are touched, so Box2D pairs them again with static shapes that were
+    // left out of contacts (a static shape only ever touches a dynamic one).
+    void TouchDynamic();
+    // Every contact of the body (of `only`'s shapes, when given) is filtered again at the next step.
+    void RefilterContacts(b2Body& body, const Collider2D* only);
     void PostStep();
     void Dispatch();
     void Deliver(const ContactEvent& event, bool toA);
-    static void CollectReceivers(Collider2D& collider, std::vector<std::pair<Ref<Component>, ContactReceiver2D*>>& out);
+    // The collider's receivers, looked for again only when a component came or went on its objects.
+    static const std::vector<std::pair<Ref<Component>, ContactReceiver2D*>>& Receivers(Collider2D& collider);
 
     PhysicsWorld2D& owner_;
     b2World world_;
     b2Body* probe_ = nullptr;  // a disabled body used to raise Box2D's "new contacts" flag
     std::vector<BodyLink*> bodies_;
+    std::vector<BodyLink*> stepped_;  // the non-static bodies: looked at before and after every step
+    std::vector<BodyLink*> changed_;  // static bodies queued for the next step (nullptr: gone since)
+    std::vector<BodyLink*> changing_;
+    std::vector<b2Fixture*> refilterScratch_;
+    std::vector<std::pair<Ref<Component>, ContactReceiver2D*>> delivering_;
     std::vector<FixedJoint2D*> joints_;
     std::unordered_map<PairKey, PairState, PairKeyHash> pairs_;
     std::vector<ContactEvent> pending_;
@@ -193,6 +240,7 @@ private:
     std::vector<RayHit> rayHits_;
     std::vector<Collider2D*> overlapScratch_;
     bool newContacts_ = false;
+    bool touchDynamic_ = false;
     bool stepping_ = false;
 };
 

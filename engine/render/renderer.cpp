@@ -8,6 +8,8 @@
 namespace Engine {
 namespace {
 
+// The enabled renderers, in no particular order (drawing sorts them): a removal moves the last one into
+// the freed place, so that taking a renderer out costs the same however many there are.
 std::vector<Renderer*>& Listed() {
     static std::vector<Renderer*> listed;
     return listed;
@@ -26,6 +28,7 @@ Renderer::~Renderer() { Unlist(); }
 
 void Renderer::OnEnable() {
     if (!listed_) {
+        listIndex_ = Listed().size();
         Listed().push_back(this);
         listed_ = true;
         enableSequence_ = nextSequence++;
@@ -41,7 +44,10 @@ void Renderer::OnDisable() {
 void Renderer::Unlist() {
     if (!listed_) return;
     auto& l = Listed();
-    l.erase(std::remove(l.begin(), l.end(), this), l.end());
+    Renderer* last = l.back();
+    l[listIndex_] = last;
+    last->listIndex_ = listIndex_;
+    l.pop_back();
     listed_ = false;
 }
 

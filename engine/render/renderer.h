@@ -6,6 +6,7 @@
 // world). Within each group the order is: sorting layer (lower first), then order in layer (lower
 // first), then world z (larger z is farther away and drawn first), then the order in which the
 // renderers were enabled.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -50,6 +51,7 @@ private:
     int sortingOrder_ = 0;
     bool screenSpace_ = false;
     bool listed_ = false;
+    std::size_t listIndex_ = 0;  // the position in the drawing list while listed
     std::uint64_t enableSequence_ = 0;
 };
 

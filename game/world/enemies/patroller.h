@@ -43,7 +43,9 @@ struct PatrollerObserver {
 class Patroller : public Engine::Cloneable<Patroller, EntityComponent> {
 public:
     static constexpr const char* kChangeDirectionKey = "change_direction";
-    static constexpr std::size_t kHitBufferSize = 100;
+    // Only the nearest hit is read, and a cast for one hit stops at it (a long cast across a big level
+    // would otherwise test every shape on its way).
+    static constexpr std::size_t kHitBufferSize = 1;
 
     Patroller();
     // A template's clone: the settings are copied; it gets its own observers and state.

@@ -38,7 +38,9 @@ namespace Ruskel {
 
 class Roller : public EntityClass<Roller>, public Engine::ContactReceiver2D {
 public:
-    static constexpr std::size_t kHitBufferSize = 100;
+    // Only the nearest hit is read, and a cast for one hit stops at it (a long cast across a big level
+    // would otherwise test every shape on its way).
+    static constexpr std::size_t kHitBufferSize = 1;
 
     Roller() = default;
     // A template's clone starts afresh.

@@ -37,6 +37,8 @@ protected:
     // Sets off the entities; answers false when the level has none (then no sound plays).
     virtual bool SetOff() = 0;
 
+    IEntityManager& Manager() const { return manager_; }
+
     // Activates every live T, the last in the live list first.
     template <class T>
     bool ActivateAll() {

@@ -36,6 +36,11 @@ const std::optional<Engine::Bounds2D>& Gun::Bounds() {
     return levelBounds_;
 }
 
+void Gun::SetMeasuredBounds(std::optional<Engine::Bounds2D> bounds) {
+    levelBounds_ = bounds;
+    boundsMeasured_ = true;
+}
+
 Engine::Vec3 Gun::MuzzlePosition(float offset) const {
     const Engine::Transform& transform = GetTransform();
     const Engine::Vec2 along = Engine::Rotate({0, offset}, transform.LocalRotationZ());

@@ -37,6 +37,13 @@ public:
 
     const std::vector<Bullet*>& Bullets() const { return bullets_; }
 
+    // The level's box the bullets leave by, measured at the gun's first shot in this level (bounds of
+    // every entity but bullets, see LevelBounds). A volley hands every gun that has none yet the box it
+    // measured once: the level does not change while the guns of one volley fire, so each gun would
+    // measure the same box again.
+    bool HasMeasuredBounds() const { return boundsMeasured_; }
+    void SetMeasuredBounds(std::optional<Engine::Bounds2D> bounds);
+
 protected:
     void Awake() override;
 

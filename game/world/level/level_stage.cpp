@@ -42,10 +42,13 @@ LevelStage::LevelStage(Options options)
 }
 
 LevelStage::~LevelStage() {
-    if (Engine::Object* viewObject = viewObject_.Get()) Engine::Object::DestroyImmediate(viewObject);
-    if (Engine::Object* templates = templates_.Get()) Engine::Object::DestroyImmediate(templates);
+    // The world goes first: every body and collider lets go of its Box2D handles at once and Box2D frees
+    // its memory whole, instead of taking each shape out of its broad phase one by one (a level of 64k
+    // pickups spent most of its teardown there). No contact is delivered during a teardown either way.
     // The world stops being the current one when it goes.
     physics_.reset();
+    if (Engine::Object* viewObject = viewObject_.Get()) Engine::Object::DestroyImmediate(viewObject);
+    if (Engine::Object* templates = templates_.Get()) Engine::Object::DestroyImmediate(templates);
 }
 
 Engine::Object& LevelStage::ViewObject() const { return view_->GetObject(); }

@@ -40,7 +40,7 @@ public:
 
     // Throws what the tuning asset and the service registry throw when they are missing or malformed.
     explicit LevelStage(Options options);
-    // Destroys the stage's objects, then its physics world.
+    // Destroys the stage's physics world, then its objects.
     ~LevelStage();
     LevelStage(const LevelStage&) = delete;
     LevelStage& operator=(const LevelStage&) = delete;

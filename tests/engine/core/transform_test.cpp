@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/object.h"
@@ -163,6 +165,40 @@ TEST_F(TransformTest, ChangeCountGrowsOnEveryChangeOfItselfOrAnAncestorOnly) {
     count = c.ChangeCount();
     other->GetTransform().SetLocalPosition({1, 0, 0});  // the new parent carries it now
     EXPECT_GT(c.ChangeCount(), count);
+}
+
+TEST_F(TransformTest, ListenersHearEveryChangeOfTheirTransformOrAnAncestorUntilRemoved) {
+    struct Counter final : TransformListener {
+        int heard = 0;
+        void TransformChanged() override { ++heard; }
+    };
+    Object* root = Object::Create("root");
+    Object* child = Object::Create("child", root);
+    Object* other = Object::Create("other");
+    Counter counter;
+    child->GetTransform().AddListener(counter);
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        int heard;  // the count after the change
+    };
+    const Case cases[] = {
+        {"own position", [&] { child->GetTransform().SetLocalPosition({1, 0, 0}); }, 1},
+        {"the same value again", [&] { child->GetTransform().SetLocalPosition({1, 0, 0}); }, 2},
+        {"parent's rotation", [&] { root->GetTransform().SetLocalRotationZ(30); }, 3},
+        {"an unrelated object", [&] { other->GetTransform().SetLocalScale({2, 2, 1}); }, 3},
+        {"re-parented", [&] { child->SetParent(other, false); }, 4},
+        {"the old parent", [&] { root->GetTransform().SetLocalPosition({5, 0, 0}); }, 4},
+        {"the new parent", [&] { other->GetTransform().SetLocalPosition({5, 0, 0}); }, 5},
+        {"removed", [&] { child->GetTransform().RemoveListener(counter); child->GetTransform().SetLocalPosition({}); }, 5},
+        {"removed twice", [&] { child->GetTransform().RemoveListener(counter); }, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        EXPECT_EQ(counter.heard, c.heard);
+    }
 }
 
 TEST(MathTest, HelpersAndExactQuarterTurns) {

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/physics/world_impl.h"
 #include "tests/engine/physics/physics_test_support.h"
 
 namespace Engine::Testing {
@@ -177,6 +178,69 @@ TEST_F(BodiesTest, ADisabledBodyKeepsItsVelocityAndJoinsAgainWhereItsTransformIs
     EXPECT_TRUE(body->IsSimulated());
     EXPECT_EQ(Physics2D::OverlapCircle({5, 5}, 0.1f), o->GetComponent<Collider2D>());
     EXPECT_EQ(body->Velocity(), (Vec2{1, 0}));
+}
+
+// A static body that is disabled keeps its shapes in Box2D's broad phase (a level reset disables and enables
+// every wall), but is out of every contact and query until it is enabled again, where it may have moved.
+TEST_F(BodiesTest, ADisabledStaticBodyIsOutOfContactsAndQueriesButKeepsItsShapesInTheBroadPhase) {
+    struct Case {
+        const char* name;
+        bool wholeObject;  // the object goes inactive (as a pool does), or only the body component
+    };
+    const Case cases[] = {{"object inactive", true}, {"body disabled", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Object* wall = Body("wall", {0, 0}, RigidbodyType2D::Static);
+        Box(wall, {1, 1}, true);
+        Object* mover = Body("mover", {0, 0}, RigidbodyType2D::Dynamic);
+        Circle(mover, 0.25f, true).SetLayer(1);  // out of the queries below
+        Record(mover);
+        Step();
+        EXPECT_THAT(Take(), ElementsAre("mover:TriggerEnter:wall"));
+        const int proxies = world->Impl().World().GetProxyCount();
+        auto* body = wall->GetComponent<Rigidbody2D>();
+        auto disable = [&](bool off) {
+            if (c.wholeObject)
+                wall->SetActive(!off);
+            else
+                body->SetEnabled(!off);
+        };
+
+        disable(true);
+        EXPECT_FALSE(body->IsSimulated());
+        EXPECT_EQ(world->Impl().World().GetProxyCount(), proxies);
+        EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, 0.1f, 1 << 0), nullptr);
+        EXPECT_EQ(Physics2D::Raycast({-3, 0}, {1, 0}, 10, 1 << 0).collider, nullptr);
+        Step();
+        EXPECT_THAT(Take(), ElementsAre("mover:TriggerExit:wall"));
+        Step();
+        EXPECT_THAT(Take(), IsEmpty());
+
+        // Enabled again: the contact begins at the next step; disabled and enabled between two steps: nothing.
+        disable(false);
+        EXPECT_TRUE(body->IsSimulated());
+        EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, 0.1f, 1 << 0), wall->GetComponent<Collider2D>());
+        Step();
+        EXPECT_THAT(Take(), ElementsAre("mover:TriggerEnter:wall"));
+        disable(true);
+        disable(false);
+        Step();
+        EXPECT_THAT(Take(), IsEmpty());
+
+        // Moved while disabled: it comes back where its transform is, and leaves the mover.
+        disable(true);
+        wall->GetTransform().SetPosition({5, 0, 0});
+        disable(false);
+        Step();
+        EXPECT_THAT(Take(), ElementsAre("mover:TriggerExit:wall"));
+        EXPECT_EQ(Physics2D::OverlapCircle({5, 0}, 0.1f, 1 << 0), wall->GetComponent<Collider2D>());
+        EXPECT_EQ(world->Impl().World().GetProxyCount(), proxies);
+
+        Object::DestroyImmediate(wall);
+        Object::DestroyImmediate(mover);
+        Step();
+        Take();
+    }
 }
 
 TEST_F(BodiesTest, ClonesCarryTheSettingsAndGetBodiesOfTheirOwn) {

@@ -57,6 +57,21 @@ TEST_P(ColliderCastTest, SkipsItselfRespectsTheMaskAndAnswersNearestFirst) {
     EXPECT_THAT(Names(std::span(hits.data(), static_cast<std::size_t>(n))), ElementsAreArray(GetParam().hits));
 }
 
+// A one-hit buffer (Box2D then stops the ray at each hit) answers the first hit of the full cast.
+TEST_P(ColliderCastTest, AOneHitBufferAnswersTheNearestHitOfTheFullCast) {
+    std::array<RaycastHit2D, 8> all;
+    std::array<RaycastHit2D, 1> one;
+    int n = casterCollider->Raycast({1, 0}, all, GetParam().distance, GetParam().mask);
+    int m = casterCollider->Raycast({1, 0}, one, GetParam().distance, GetParam().mask);
+    ASSERT_EQ(m, n > 0 ? 1 : 0);
+    if (m == 0) return;
+    EXPECT_EQ(one[0].collider, all[0].collider);
+    EXPECT_EQ(one[0].distance, all[0].distance);
+    EXPECT_EQ(one[0].point, all[0].point);
+    EXPECT_EQ(one[0].normal, all[0].normal);
+    EXPECT_EQ(one[0].fraction, all[0].fraction);
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, ColliderCastTest,
                          ::testing::Values(CastCase{"Unlimited", Physics2D::Infinity, Physics2D::AllLayers, {"box0", "box1", "box2"}},
                                            CastCase{"LayerTwoOnly", Physics2D::Infinity, 1 << 2, {"box1"}},

@@ -1,5 +1,7 @@
 // Bodies and colliders skip their pre-step sync while their transform's change count stands still; these
 // cases change a transform in every way that must still reach the body at the next step.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/transform.h"
@@ -69,6 +71,39 @@ TEST_F(TransformSyncTest, ReparentingKeepingTheLocalPoseMovesTheBodyUnderTheNewP
     parent->GetTransform().SetPosition({-30, 0, 0});  // the old parent no longer carries it
     Step();
     EXPECT_EQ(body->Position(), (Vec2{22, 10}));
+}
+
+// A static body is looked at before a step only when something moved it: every way of moving one is seen.
+TEST_F(TransformSyncTest, StaticBodiesAreSeenAfterEveryKindOfMove) {
+    Object* post = Body("post", {10, 0}, RigidbodyType2D::Static);
+    Object* arm = Object::Create("arm", post);
+    Object* tip = Static("tip", {0, 0}, arm);  // a child collider of the post's body, 2 above it
+    tip->GetTransform().SetLocalPosition({0, 2, 0});
+    Box(post);
+    Circle(tip, 0.25f);
+    Object* loose = Static("loose", {-10, 0});  // a static body of its own
+    Circle(loose, 0.25f);
+    Step(3);
+    struct Case {
+        const char* name;
+        std::function<void()> move;
+        Vec2 postAt, tipAt, looseAt;
+    };
+    const Case cases[] = {
+        {"the body's transform", [&] { post->GetTransform().SetPosition({11, 0, 0}); }, {11, 0}, {11, 2}, {-10, 0}},
+        {"a child collider's parent", [&] { arm->GetTransform().SetLocalPosition({0, 1, 0}); }, {11, 0}, {11, 3}, {-10, 0}},
+        {"the body through its component", [&] { post->GetComponent<Rigidbody2D>()->SetPosition({12, 0}); }, {12, 0}, {12, 3}, {-10, 0}},
+        {"an own static body", [&] { loose->GetTransform().SetPosition({-11, 0, 0}); }, {12, 0}, {12, 3}, {-11, 0}},
+        {"re-parented under the post", [&] { loose->SetParent(post, false); }, {12, 0}, {12, 3}, {1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.move();
+        Step();
+        EXPECT_EQ(At(c.postAt), post->GetComponent<Collider2D>());
+        EXPECT_EQ(At(c.tipAt), tip->GetComponent<Collider2D>());
+        EXPECT_EQ(At(c.looseAt), loose->GetComponent<Collider2D>());
+    }
 }
 
 TEST_F(TransformSyncTest, ChildCollidersAndStaticBodiesFollowAncestorMovesAndScales) {

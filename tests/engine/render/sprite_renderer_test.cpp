@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -171,6 +173,24 @@ TEST_F(SpriteRendererTest, DisabledOrInactiveRenderersAreNotDrawn) {
     r.GetObject().SetActive(true);
     Frame();
     EXPECT_TRUE(Near(PixelAt({0, 0}), kWhite, 0));
+}
+
+TEST_F(SpriteRendererTest, RenderersLeavingTheDrawingListInAnyOrderKeepTheOthersInEnablingOrder) {
+    std::vector<SpriteRenderer*> all;
+    for (int i = 0; i < 6; ++i) all.push_back(&AddSolid({0, 0, 0}, {1, 1}, Color::White()));
+    auto drawn = [] {
+        std::vector<Renderer*> out;
+        for (Renderer* r : Renderer::InDrawingOrder(false))
+            if (r->GetObject().Name() == "Sprite") out.push_back(r);
+        return out;
+    };
+    all[1]->SetEnabled(false);
+    all[4]->GetObject().SetActive(false);
+    all[0]->SetEnabled(false);
+    EXPECT_EQ(drawn(), (std::vector<Renderer*>{all[2], all[3], all[5]}));
+    all[1]->SetEnabled(true);  // enabled last: drawn last
+    Object::DestroyImmediate(&all[3]->GetObject());
+    EXPECT_EQ(drawn(), (std::vector<Renderer*>{all[2], all[5], all[1]}));
 }
 
 TEST_F(SpriteRendererTest, SolidCircleIsRoundAndPivotPlacesTheSprite) {
