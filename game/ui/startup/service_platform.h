@@ -1,7 +1,7 @@
 #pragma once
 // What the composition root takes from the platform rather than making itself: the outside SDKs'
 // services, the sound device, the local notifications, the ads service and the data service's file.
-// Every member left empty takes the running game's choice (ServicePlatform::Defaults); tests replace
+// Every member left empty takes the running game's choice (ServicePlatform::WithDefaults); tests replace
 // the pieces they script.
 #include <functional>
 #include <memory>

@@ -101,7 +101,7 @@ void SplashScene::Awake() {
 }
 
 Engine::Task<> SplashScene::StartUp(Engine::Ref<SplashScene> self, Options options) {
-    // Steps 1 to 5: a fault here ends the start-up; it is reported below instead of leaving the splash
+    // Steps 1 to 4: a fault here ends the start-up; it is reported below instead of leaving the splash
     // up without a word.
     std::exception_ptr fault;
     std::string trace;
@@ -120,7 +120,7 @@ Engine::Task<> SplashScene::StartUp(Engine::Ref<SplashScene> self, Options optio
         trace = services.Valid() && services.IsFaulted() ? services.FaultTrace() : std::string();
     }
     if (!fault) {
-        // Step 6, protected: the fade, the menu's load and its page.
+        // Steps 5 and 6, protected: the fades, the menu's load and its page.
         Engine::Task<> menu = ShowMenu();
         try {
             co_await menu;
