@@ -56,12 +56,12 @@ ConfirmDialog* ConfirmDialog::Create() {
 }
 
 void ConfirmDialog::Awake() {
-    _audioManager = Ovra::ServiceOrNull<Ovra::IAudioManager>();
+    audioManager_ = Ovra::ServiceOrNull<Ovra::IAudioManager>();
     Engine::Ref<ConfirmDialog> self(this);
     OnDidHide([self] {
         ConfirmDialog* d = self.Get();
         if (d == nullptr) return;
-        auto callback = d->type == Type::TwoButtons && !d->_confirmed ? d->cancelCallback : d->confirmCallback;
+        auto callback = d->type == Type::TwoButtons && !d->confirmed_ ? d->cancelCallback : d->confirmCallback;
         if (callback) callback();
     });
 }
@@ -88,13 +88,13 @@ void ConfirmDialog::SetType(Type t) {
 }
 
 void ConfirmDialog::OnOkPressed() {
-    _audioManager->PlaySound(Audio::Tap);
-    _confirmed = true;
+    audioManager_->PlaySound(Audio::Tap);
+    confirmed_ = true;
     Hide();
 }
 
 void ConfirmDialog::OnCancelPressed() {
-    _audioManager->PlaySound(Audio::Tap);
+    audioManager_->PlaySound(Audio::Tap);
     Hide();
 }
 

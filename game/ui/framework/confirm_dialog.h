@@ -54,8 +54,8 @@ private:
     Engine::Ref<Engine::Object> cancelButton;
     Engine::Ref<Engine::Object> okButton;
     Type type = Type::TwoButtons;
-    bool _confirmed = false;
-    std::shared_ptr<Ovra::IAudioManager> _audioManager;
+    bool confirmed_ = false;
+    std::shared_ptr<Ovra::IAudioManager> audioManager_;
 };
 
 }  // namespace Ruskel

@@ -12,10 +12,10 @@
 namespace Ruskel {
 
 void DialogBase::Awake() {
-    _audioManager = Ovra::ServiceOrNull<Ovra::IAudioManager>();
+    audioManager_ = Ovra::ServiceOrNull<Ovra::IAudioManager>();
     Dialog* dialog = GetComponent<Dialog>();
     if (dialog == nullptr) return;
-    _dialog = dialog;
+    dialog_ = dialog;
 
     auto close = Engine::BindWeak(this, &DialogBase::CloseDialog);
     if (tapOutside)
@@ -50,8 +50,8 @@ void DialogBase::Awake() {
 }
 
 void DialogBase::CloseDialog() {
-    _audioManager->PlaySound(Audio::Tap);
-    if (Dialog* d = _dialog.Get()) d->Hide();
+    audioManager_->PlaySound(Audio::Tap);
+    if (Dialog* d = dialog_.Get()) d->Hide();
 }
 
 }  // namespace Ruskel

@@ -18,7 +18,7 @@ DialogFadeBackground& DialogFadeBackground::Build(Engine::Object& parent) {
     auto& fade = node.AddComponent<DialogFadeBackground>();
     Engine::Ui::AddButton(node, Engine::BindWeak(&fade, &DialogFadeBackground::OnOutsidePressed))
         .SetTints({Engine::Color::White(), Engine::Color::White(), Engine::Color::White()});
-    fade._background = node.GetComponent<Engine::RectTransform>();
+    fade.background_ = node.GetComponent<Engine::RectTransform>();
     return fade;
 }
 

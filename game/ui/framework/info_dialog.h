@@ -22,7 +22,7 @@ public:
 
     static InfoDialog* Show(Engine::Canvas& canvas);
 
-    const std::string& Content() const { return _content; }
+    const std::string& Content() const { return content_; }
     // Skips a value equal to the current one.
     void SetContent(std::string content);
 
@@ -39,8 +39,8 @@ protected:
 private:
     void Hide();
 
-    Engine::Ref<Engine::UiText> _contentText;
-    std::string _content;
+    Engine::Ref<Engine::UiText> contentText_;
+    std::string content_;
 };
 
 }  // namespace Ruskel

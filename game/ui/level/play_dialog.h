@@ -34,7 +34,7 @@ public:
 
     static PlayDialog* Show(Engine::Canvas& canvas);
 
-    int Level() const { return _level; }
+    int Level() const { return level_; }
     // Skips an equal value; refreshes the title and the stars.
     void SetLevel(int level);
     bool IsRewardLayerEnabled() const;
@@ -58,15 +58,15 @@ private:
     void Refresh();
     void StartLevel(bool useShield);
 
-    Engine::Ref<StarLayer> _starLayer;
-    Engine::Ref<Engine::Object> _rewardLayer;
-    Engine::Ref<Engine::UiText> _shieldText;
-    Engine::Ref<Engine::Canvas> _canvas;
-    std::shared_ptr<IAdsManager> _adsManager;
-    std::shared_ptr<IBoosterManager> _boosterManager;
-    std::shared_ptr<ILevelManager> _levelManager;
-    std::shared_ptr<ISkinManager> _skinManager;
-    int _level = 0;
+    Engine::Ref<StarLayer> starLayer_;
+    Engine::Ref<Engine::Object> rewardLayer_;
+    Engine::Ref<Engine::UiText> shieldText_;
+    Engine::Ref<Engine::Canvas> canvas_;
+    std::shared_ptr<IAdsManager> adsManager_;
+    std::shared_ptr<IBoosterManager> boosterManager_;
+    std::shared_ptr<ILevelManager> levelManager_;
+    std::shared_ptr<ISkinManager> skinManager_;
+    int level_ = 0;
 };
 
 }  // namespace Ruskel

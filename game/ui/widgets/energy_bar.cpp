@@ -36,9 +36,9 @@ void EnergyBar::Build(Engine::Object& root) {
 }
 
 void EnergyBar::Update(float dt) {
-    _sinceRefresh += dt;
-    while (_sinceRefresh >= kRefreshSeconds) {
-        _sinceRefresh -= kRefreshSeconds;
+    sinceRefresh_ += dt;
+    while (sinceRefresh_ >= kRefreshSeconds) {
+        sinceRefresh_ -= kRefreshSeconds;
         UpdateEnergyAndTime();
     }
 }
