@@ -6,8 +6,8 @@
 #include "engine/core/prefabs.h"
 #include "engine/ui/ui_builder.h"
 #include "game/services/ads_manager.h"
-#include "game/ui/framework/service_lookup.h"
 #include "game/ui/level/chest_offer.h"
+#include "game/ui/service_lookup.h"
 #include "game/ui/style/ui_style.h"
 
 namespace Ruskel {

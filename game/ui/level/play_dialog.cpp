@@ -11,9 +11,9 @@
 #include "game/services/booster_manager.h"
 #include "game/services/level_manager.h"
 #include "game/services/skin_manager.h"
-#include "game/ui/framework/rewarded_ad_step.h"
-#include "game/ui/framework/service_lookup.h"
+#include "game/ui/dialogs/rewarded_ad_step.h"
 #include "game/ui/level_scene/scene_change.h"
+#include "game/ui/service_lookup.h"
 #include "game/ui/style/ui_style.h"
 
 namespace Ruskel {

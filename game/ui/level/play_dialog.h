@@ -11,14 +11,14 @@
 // the dialog stays). A start fades the cover in, loads "LevelScene", loads the level, fades out; no
 // interstitial, no energy. The dialog does not close itself: it goes away with the menu scene. The
 // frame's close button and a tap on the backdrop close it. Analytics screen "play_dialog"; clicks
-// "play", "shield", "close", "outside". A self-animating dialog (game/ui/framework/self_animating_dialog.h).
+// "play", "shield", "close", "outside". A self-animating dialog (game/ui/dialogs/self_animating_dialog.h).
 #include <memory>
 
 #include "engine/core/ref.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_text.h"
-#include "game/ui/framework/self_animating_dialog.h"
+#include "game/ui/dialogs/self_animating_dialog.h"
 #include "game/ui/widgets/star_layer.h"
 
 namespace Ruskel {

@@ -10,8 +10,8 @@
 #include "game/services/ads_manager.h"
 #include "game/services/store_item_id.h"
 #include "game/services/store_manager.h"
-#include "game/ui/framework/rewarded_ad_step.h"
-#include "game/ui/framework/service_lookup.h"
+#include "game/ui/dialogs/rewarded_ad_step.h"
+#include "game/ui/service_lookup.h"
 #include "game/ui/shop/shop_dialog.h"
 #include "game/ui/style/ui_style.h"
 

@@ -16,7 +16,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_text.h"
-#include "game/ui/framework/self_animating_dialog.h"
+#include "game/ui/dialogs/self_animating_dialog.h"
 
 namespace Ruskel {
 

@@ -12,9 +12,9 @@
 #include "engine/ui/ui_text.h"
 #include "framework/native/platform.h"
 #include "game/common/audio_ids.h"
-#include "game/ui/framework/dialog_background.h"
-#include "game/ui/framework/dialog_fade_background.h"
-#include "game/ui/framework/service_lookup.h"
+#include "game/ui/dialogs/dialog_background.h"
+#include "game/ui/dialogs/dialog_fade_background.h"
+#include "game/ui/service_lookup.h"
 #include "game/ui/style/ui_style.h"
 
 namespace Ruskel {

@@ -10,7 +10,7 @@
 #include "framework/sdk/log_manager.h"
 #include "game/services/store_item_id.h"
 #include "game/services/store_manager.h"
-#include "game/ui/framework/service_lookup.h"
+#include "game/ui/service_lookup.h"
 #include "game/ui/style/ui_style.h"
 
 namespace Ruskel {

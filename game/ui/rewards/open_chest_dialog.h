@@ -19,7 +19,7 @@
 #include "engine/ui/ui_image.h"
 #include "game/services/chest_config.h"
 #include "game/services/reward_item.h"
-#include "game/ui/framework/dialog.h"
+#include "game/ui/dialogs/dialog.h"
 #include "game/ui/rewards/reward_layer.h"
 
 namespace Ovra {

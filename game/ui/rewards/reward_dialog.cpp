@@ -9,7 +9,7 @@
 #include "game/common/audio_ids.h"
 #include "game/services/store_item_id.h"
 #include "game/services/store_manager.h"
-#include "game/ui/framework/service_lookup.h"
+#include "game/ui/service_lookup.h"
 
 namespace Ruskel {
 

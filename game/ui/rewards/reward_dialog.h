@@ -14,7 +14,7 @@
 
 #include "engine/core/ref.h"
 #include "game/services/reward_item.h"
-#include "game/ui/framework/confirm_dialog.h"
+#include "game/ui/dialogs/confirm_dialog.h"
 #include "game/ui/rewards/reward_layer.h"
 
 namespace Ovra {

@@ -4,7 +4,7 @@
 #include "engine/core/prefabs.h"
 #include "engine/ui/ui_builder.h"
 #include "game/common/audio_ids.h"
-#include "game/ui/framework/service_lookup.h"
+#include "game/ui/service_lookup.h"
 #include "game/ui/style/ui_style.h"
 
 namespace Ruskel {

@@ -1,4 +1,4 @@
-#include "game/ui/framework/transition_layer.h"
+#include "game/ui/dialogs/transition_layer.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "game/ui/framework/self_animating_dialog.h"
+#include "game/ui/dialogs/self_animating_dialog.h"
 
 #include "engine/core/bind_weak.h"
 #include "engine/core/object.h"
@@ -6,7 +6,7 @@
 #include "engine/ui/ui_builder.h"
 #include "game/common/audio_ids.h"
 #include "game/services/click_event.h"
-#include "game/ui/framework/service_lookup.h"
+#include "game/ui/service_lookup.h"
 
 namespace Ruskel {
 

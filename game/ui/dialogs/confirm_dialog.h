@@ -15,7 +15,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/ui_text.h"
 #include "framework/audio/audio_manager.h"
-#include "game/ui/framework/dialog.h"
+#include "game/ui/dialogs/dialog.h"
 
 namespace Ruskel {
 

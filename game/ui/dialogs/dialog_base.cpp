@@ -1,4 +1,4 @@
-#include "game/ui/framework/dialog_base.h"
+#include "game/ui/dialogs/dialog_base.h"
 
 #include "engine/core/bind_weak.h"
 #include "engine/core/object.h"
@@ -6,8 +6,8 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_image.h"
 #include "game/common/audio_ids.h"
-#include "game/ui/framework/dialog.h"
-#include "game/ui/framework/service_lookup.h"
+#include "game/ui/dialogs/dialog.h"
+#include "game/ui/service_lookup.h"
 
 namespace Ruskel {
 

@@ -1,4 +1,4 @@
-#include "game/ui/framework/dialog_fade_background.h"
+#include "game/ui/dialogs/dialog_fade_background.h"
 
 #include "engine/core/bind_weak.h"
 #include "engine/ui/ui_builder.h"

@@ -1,4 +1,4 @@
-#include "game/ui/framework/dialog.h"
+#include "game/ui/dialogs/dialog.h"
 
 #include <algorithm>
 

@@ -27,8 +27,8 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/analytics/analytics_manager.h"
 #include "framework/audio/audio_manager.h"
-#include "game/ui/framework/dialog_background.h"
-#include "game/ui/framework/dialog_fade_background.h"
+#include "game/ui/dialogs/dialog_background.h"
+#include "game/ui/dialogs/dialog_fade_background.h"
 
 namespace Ruskel {
 

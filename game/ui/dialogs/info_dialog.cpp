@@ -1,4 +1,4 @@
-#include "game/ui/framework/info_dialog.h"
+#include "game/ui/dialogs/info_dialog.h"
 
 #include "engine/core/bind_weak.h"
 #include "engine/core/prefabs.h"
