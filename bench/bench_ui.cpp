@@ -44,7 +44,7 @@
 #include "framework/native/plugin_manager.h"
 #include "framework/sdk/firebase_manager.h"
 #include "framework/service_locator.h"
-#include "game/ui/framework/dialog_background.h"
+#include "game/ui/dialogs/dialog_background.h"
 #include "game/ui/shop/shop_dialog.h"
 #include "game/ui/startup/game_scenes.h"
 #include "game/ui/startup/splash_scene.h"

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "framework/ads/ad_chain.h"
-#include "framework/ads/cooldown_capper.h"
+#include "framework/ads/capper.h"
 
 namespace Ovra {
 

@@ -1,9 +1,9 @@
 #include "game/ui/ui_templates.h"
 
-#include "game/ui/framework/block_dialog.h"
-#include "game/ui/framework/confirm_dialog.h"
-#include "game/ui/framework/info_dialog.h"
-#include "game/ui/framework/transition_layer.h"
+#include "game/ui/dialogs/block_dialog.h"
+#include "game/ui/dialogs/confirm_dialog.h"
+#include "game/ui/dialogs/info_dialog.h"
+#include "game/ui/dialogs/transition_layer.h"
 #include "game/ui/level/level_completed_dialog.h"
 #include "game/ui/level/level_failed_dialog.h"
 #include "game/ui/level/pause_dialog.h"

@@ -1,10 +1,10 @@
 // The transition cover, the dialog framework and its pieces.
 #include "engine/ui/ui_builder.h"
-#include "game/ui/framework/block_dialog.h"
-#include "game/ui/framework/confirm_dialog.h"
-#include "game/ui/framework/dialog_background.h"
-#include "game/ui/framework/info_dialog.h"
-#include "game/ui/framework/transition_layer.h"
+#include "game/ui/dialogs/block_dialog.h"
+#include "game/ui/dialogs/confirm_dialog.h"
+#include "game/ui/dialogs/dialog_background.h"
+#include "game/ui/dialogs/info_dialog.h"
+#include "game/ui/dialogs/transition_layer.h"
 #include "game/ui/style/ui_style.h"
 #include "tools/ui_review/review_registry.h"
 

@@ -1,7 +1,7 @@
 #include "framework/ads/config/interval_config.h"
 
+#include "framework/ads/capper.h"
 #include "framework/ads/config/config_reading.h"
-#include "framework/ads/cooldown_capper.h"
 #include "framework/ads/lock_capper.h"
 
 namespace Ovra::Internal {

@@ -1,8 +1,8 @@
 #include "framework/ads/config/retrier_config.h"
 
-#include "framework/ads/backoff_retrier.h"
 #include "framework/ads/config/config_reading.h"
 #include "framework/ads/null_retrier.h"
+#include "framework/ads/retrier.h"
 
 namespace Ovra::Internal {
 

@@ -3,7 +3,7 @@
 #include "engine/ui/ui_builder.h"
 #include "framework/utils.h"
 #include "game/services/ads_manager.h"
-#include "game/ui/framework/rewarded_ad_step.h"
+#include "game/ui/dialogs/rewarded_ad_step.h"
 #include "game/ui/rewards/lucky_wheel_dialog.h"
 #include "game/ui/style/ui_style.h"
 

@@ -7,8 +7,8 @@
 #include "engine/ui/ui_builder.h"
 #include "game/services/ads_manager.h"
 #include "game/services/level_manager.h"
-#include "game/ui/framework/service_lookup.h"
 #include "game/ui/level/chest_offer.h"
+#include "game/ui/service_lookup.h"
 #include "game/ui/style/ui_style.h"
 
 namespace Ruskel {
@@ -41,52 +41,52 @@ void LevelCompletedDialog::Build(Engine::Object& root) {
     UiStyle::AddLabelButton(next, UiStyle::ButtonColour::Green, "Next")
         .AddListener(Engine::BindWeak(&dialog, &LevelCompletedDialog::OnNextButtonPressed));
 
-    dialog._fadeBackground = &fade;
-    dialog._background = &frame;
-    dialog._dialogLayer = layer.GetComponent<Engine::RectTransform>();
-    dialog._starLayer = stars;
-    dialog._chestLayer = &chest;
+    dialog.fadeBackground_ = &fade;
+    dialog.background_ = &frame;
+    dialog.dialogLayer_ = layer.GetComponent<Engine::RectTransform>();
+    dialog.starLayer_ = stars;
+    dialog.chestLayer_ = &chest;
 }
 
 LevelCompletedDialog* LevelCompletedDialog::Show(Engine::Canvas& canvas) {
     if (!Engine::Prefabs::Has(kTemplatePath)) RegisterTemplate();
     LevelCompletedDialog* dialog = ShowTemplate<LevelCompletedDialog>(canvas, kTemplatePath);
-    if (dialog != nullptr) dialog->_canvas = &canvas;
+    if (dialog != nullptr) dialog->canvas_ = &canvas;
     return dialog;
 }
 
 void LevelCompletedDialog::InitializeServices() {
-    _adsManager = Ovra::ServiceOrNull<IAdsManager>();
+    adsManager_ = Ovra::ServiceOrNull<IAdsManager>();
     // Null when absent: the stars then read 0 (see Refresh).
-    _levelManager = TryResolve<ILevelManager>();
+    levelManager_ = TryResolve<ILevelManager>();
 }
 
 void LevelCompletedDialog::OnCreated() { Refresh(); }
 
 void LevelCompletedDialog::SetLevel(int level) {
-    if (level == _level) return;
-    _level = level;
+    if (level == level_) return;
+    level_ = level;
     EnsureInitialized();
     Refresh();
 }
 
 void LevelCompletedDialog::Refresh() {
-    if (DialogBackground* frame = _background.Get()) frame->SetTitleText("LEVEL " + std::to_string(_level + 1));
-    if (StarLayer* stars = _starLayer.Get())
-        stars->SetStars(_levelManager ? _levelManager->GetLevelInfo(_level)->Stars() : 0);
+    if (DialogBackground* frame = background_.Get()) frame->SetTitleText("LEVEL " + std::to_string(level_ + 1));
+    if (StarLayer* stars = starLayer_.Get())
+        stars->SetStars(levelManager_ ? levelManager_->GetLevelInfo(level_)->Stars() : 0);
 }
 
 int LevelCompletedDialog::Stars() const {
-    StarLayer* stars = _starLayer.Get();
+    StarLayer* stars = starLayer_.Get();
     return stars != nullptr ? stars->Stars() : 0;
 }
 
 void LevelCompletedDialog::SetStars(int stars) {
-    if (StarLayer* layer = _starLayer.Get()) layer->SetStars(stars);
+    if (StarLayer* layer = starLayer_.Get()) layer->SetStars(stars);
 }
 
 bool LevelCompletedDialog::IsChestOffered() const {
-    Engine::Object* layer = _chestLayer.Get();
+    Engine::Object* layer = chestLayer_.Get();
     return layer != nullptr && layer->ActiveSelf();
 }
 
@@ -108,7 +108,7 @@ void LevelCompletedDialog::OnChestButtonPressed() {
     if (!IsActive()) return;
     PlayTap();
     LogClick("chest");
-    if (Engine::Canvas* canvas = _canvas.Get()) ChestOffer::Offer(*canvas, *this, _adsManager, _chestLayer);
+    if (Engine::Canvas* canvas = canvas_.Get()) ChestOffer::Offer(*canvas, *this, adsManager_, chestLayer_);
 }
 
 void LevelCompletedDialog::Hide(Result result) {

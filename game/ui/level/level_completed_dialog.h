@@ -10,7 +10,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/ui/canvas.h"
-#include "game/ui/framework/self_animating_dialog.h"
+#include "game/ui/dialogs/self_animating_dialog.h"
 #include "game/ui/widgets/star_layer.h"
 
 namespace Ruskel {
@@ -27,7 +27,7 @@ public:
 
     static LevelCompletedDialog* Show(Engine::Canvas& canvas);
 
-    int Level() const { return _level; }
+    int Level() const { return level_; }
     void SetLevel(int level);
     int Stars() const;
     void SetStars(int stars);
@@ -51,12 +51,12 @@ private:
     void Refresh();
     void Hide(Result result);
 
-    Engine::Ref<StarLayer> _starLayer;
-    Engine::Ref<Engine::Object> _chestLayer;
-    Engine::Ref<Engine::Canvas> _canvas;
-    std::shared_ptr<IAdsManager> _adsManager;
-    std::shared_ptr<ILevelManager> _levelManager;
-    int _level = 0;
+    Engine::Ref<StarLayer> starLayer_;
+    Engine::Ref<Engine::Object> chestLayer_;
+    Engine::Ref<Engine::Canvas> canvas_;
+    std::shared_ptr<IAdsManager> adsManager_;
+    std::shared_ptr<ILevelManager> levelManager_;
+    int level_ = 0;
 };
 
 }  // namespace Ruskel

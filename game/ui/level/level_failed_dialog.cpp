@@ -6,8 +6,8 @@
 #include "engine/core/prefabs.h"
 #include "engine/ui/ui_builder.h"
 #include "game/services/ads_manager.h"
-#include "game/ui/framework/service_lookup.h"
 #include "game/ui/level/chest_offer.h"
+#include "game/ui/service_lookup.h"
 #include "game/ui/style/ui_style.h"
 
 namespace Ruskel {
@@ -33,38 +33,38 @@ void LevelFailedDialog::Build(Engine::Object& root) {
     UiStyle::AddLabelButton(replay, UiStyle::ButtonColour::Orange, "Replay")
         .AddListener(Engine::BindWeak(&dialog, &LevelFailedDialog::OnReplayButtonPressed));
 
-    dialog._fadeBackground = &fade;
-    dialog._background = &frame;
-    dialog._dialogLayer = layer.GetComponent<Engine::RectTransform>();
-    dialog._chestLayer = &chest;
+    dialog.fadeBackground_ = &fade;
+    dialog.background_ = &frame;
+    dialog.dialogLayer_ = layer.GetComponent<Engine::RectTransform>();
+    dialog.chestLayer_ = &chest;
 }
 
 LevelFailedDialog* LevelFailedDialog::Show(Engine::Canvas& canvas) {
     if (!Engine::Prefabs::Has(kTemplatePath)) RegisterTemplate();
     LevelFailedDialog* dialog = ShowTemplate<LevelFailedDialog>(canvas, kTemplatePath);
-    if (dialog != nullptr) dialog->_canvas = &canvas;
+    if (dialog != nullptr) dialog->canvas_ = &canvas;
     return dialog;
 }
 
 void LevelFailedDialog::InitializeServices() {
-    _adsManager = Ovra::ServiceOrNull<IAdsManager>();
+    adsManager_ = Ovra::ServiceOrNull<IAdsManager>();
 }
 
 void LevelFailedDialog::OnCreated() { Refresh(); }
 
 void LevelFailedDialog::SetLevel(int level) {
-    if (level == _level) return;
-    _level = level;
+    if (level == level_) return;
+    level_ = level;
     EnsureInitialized();
     Refresh();
 }
 
 void LevelFailedDialog::Refresh() {
-    if (DialogBackground* frame = _background.Get()) frame->SetTitleText("LEVEL " + std::to_string(_level + 1));
+    if (DialogBackground* frame = background_.Get()) frame->SetTitleText("LEVEL " + std::to_string(level_ + 1));
 }
 
 bool LevelFailedDialog::IsChestOffered() const {
-    Engine::Object* layer = _chestLayer.Get();
+    Engine::Object* layer = chestLayer_.Get();
     return layer != nullptr && layer->ActiveSelf();
 }
 
@@ -86,7 +86,7 @@ void LevelFailedDialog::OnChestButtonPressed() {
     if (!IsActive()) return;
     PlayTap();
     LogClick("chest");
-    if (Engine::Canvas* canvas = _canvas.Get()) ChestOffer::Offer(*canvas, *this, _adsManager, _chestLayer);
+    if (Engine::Canvas* canvas = canvas_.Get()) ChestOffer::Offer(*canvas, *this, adsManager_, chestLayer_);
 }
 
 void LevelFailedDialog::Hide(Result result) {

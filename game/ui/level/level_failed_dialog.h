@@ -8,7 +8,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/ui/canvas.h"
-#include "game/ui/framework/self_animating_dialog.h"
+#include "game/ui/dialogs/self_animating_dialog.h"
 
 namespace Ruskel {
 
@@ -23,7 +23,7 @@ public:
 
     static LevelFailedDialog* Show(Engine::Canvas& canvas);
 
-    int Level() const { return _level; }
+    int Level() const { return level_; }
     void SetLevel(int level);
     bool IsChestOffered() const;
 
@@ -43,10 +43,10 @@ private:
     void Refresh();
     void Hide(Result result);
 
-    Engine::Ref<Engine::Object> _chestLayer;
-    Engine::Ref<Engine::Canvas> _canvas;
-    std::shared_ptr<IAdsManager> _adsManager;
-    int _level = 0;
+    Engine::Ref<Engine::Object> chestLayer_;
+    Engine::Ref<Engine::Canvas> canvas_;
+    std::shared_ptr<IAdsManager> adsManager_;
+    int level_ = 0;
 };
 
 }  // namespace Ruskel

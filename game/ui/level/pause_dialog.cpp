@@ -56,13 +56,13 @@ void PauseDialog::Build(Engine::Object& root) {
     UiStyle::AddLabelButton(resume, UiStyle::ButtonColour::Green, "Resume")
         .AddListener(Engine::BindWeak(&dialog, &PauseDialog::OnResumeButtonPressed));
 
-    dialog._fadeBackground = &fade;
-    dialog._background = &frame;
-    dialog._dialogLayer = layer.GetComponent<Engine::RectTransform>();
-    dialog._soundOnIcon = soundOn;
-    dialog._soundOffIcon = soundOff;
-    dialog._musicOnIcon = musicOn;
-    dialog._musicOffIcon = musicOff;
+    dialog.fadeBackground_ = &fade;
+    dialog.background_ = &frame;
+    dialog.dialogLayer_ = layer.GetComponent<Engine::RectTransform>();
+    dialog.soundOnIcon_ = soundOn;
+    dialog.soundOffIcon_ = soundOff;
+    dialog.musicOnIcon_ = musicOn;
+    dialog.musicOffIcon_ = musicOff;
 }
 
 PauseDialog* PauseDialog::Show(Engine::Canvas& canvas) {
@@ -76,39 +76,39 @@ void PauseDialog::OnCreated() {
 }
 
 void PauseDialog::SetLevel(int level) {
-    if (level == _level) return;
-    _level = level;
+    if (level == level_) return;
+    level_ = level;
     EnsureInitialized();
     Refresh();
 }
 
 void PauseDialog::Refresh() {
-    if (DialogBackground* frame = _background.Get()) frame->SetTitleText("LEVEL " + std::to_string(_level + 1));
+    if (DialogBackground* frame = background_.Get()) frame->SetTitleText("LEVEL " + std::to_string(level_ + 1));
 }
 
 void PauseDialog::RefreshIcons() {
-    const bool sound = _audioManager->IsSoundEnabled();
-    const bool music = _audioManager->IsMusicEnabled();
-    if (Engine::Object* o = _soundOnIcon.Get()) o->SetActive(sound);
-    if (Engine::Object* o = _soundOffIcon.Get()) o->SetActive(!sound);
-    if (Engine::Object* o = _musicOnIcon.Get()) o->SetActive(music);
-    if (Engine::Object* o = _musicOffIcon.Get()) o->SetActive(!music);
+    const bool sound = audioManager_->IsSoundEnabled();
+    const bool music = audioManager_->IsMusicEnabled();
+    if (Engine::Object* o = soundOnIcon_.Get()) o->SetActive(sound);
+    if (Engine::Object* o = soundOffIcon_.Get()) o->SetActive(!sound);
+    if (Engine::Object* o = musicOnIcon_.Get()) o->SetActive(music);
+    if (Engine::Object* o = musicOffIcon_.Get()) o->SetActive(!music);
 }
 
 void PauseDialog::OnSoundButtonPressed() {
     if (!IsActive()) return;
-    const bool on = _audioManager->IsSoundEnabled();
+    const bool on = audioManager_->IsSoundEnabled();
     LogClick(on ? "sound_off" : "sound_on");
-    _audioManager->SetSoundEnabled(!on);
+    audioManager_->SetSoundEnabled(!on);
     PlayTap();
     RefreshIcons();
 }
 
 void PauseDialog::OnMusicButtonPressed() {
     if (!IsActive()) return;
-    const bool on = _audioManager->IsMusicEnabled();
+    const bool on = audioManager_->IsMusicEnabled();
     LogClick(on ? "music_off" : "music_on");
-    _audioManager->SetMusicEnabled(!on);
+    audioManager_->SetMusicEnabled(!on);
     PlayTap();
     RefreshIcons();
 }

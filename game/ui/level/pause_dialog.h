@@ -9,7 +9,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/ui/canvas.h"
-#include "game/ui/framework/self_animating_dialog.h"
+#include "game/ui/dialogs/self_animating_dialog.h"
 
 namespace Ruskel {
 
@@ -23,7 +23,7 @@ public:
 
     static PauseDialog* Show(Engine::Canvas& canvas);
 
-    int Level() const { return _level; }
+    int Level() const { return level_; }
     void SetLevel(int level);
 
     void OnSoundButtonPressed();
@@ -44,8 +44,8 @@ private:
     void RefreshIcons();
     void Hide(Result result);
 
-    Engine::Ref<Engine::Object> _soundOnIcon, _soundOffIcon, _musicOnIcon, _musicOffIcon;
-    int _level = 0;
+    Engine::Ref<Engine::Object> soundOnIcon_, soundOffIcon_, musicOnIcon_, musicOffIcon_;
+    int level_ = 0;
 };
 
 }  // namespace Ruskel

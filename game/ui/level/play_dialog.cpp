@@ -11,9 +11,9 @@
 #include "game/services/booster_manager.h"
 #include "game/services/level_manager.h"
 #include "game/services/skin_manager.h"
-#include "game/ui/framework/rewarded_ad_step.h"
-#include "game/ui/framework/service_lookup.h"
+#include "game/ui/dialogs/rewarded_ad_step.h"
 #include "game/ui/level_scene/scene_change.h"
+#include "game/ui/service_lookup.h"
 #include "game/ui/style/ui_style.h"
 
 namespace Ruskel {
@@ -56,59 +56,59 @@ void PlayDialog::Build(Engine::Object& root) {
     UiStyle::AddLabelButton(play, UiStyle::ButtonColour::Green, "Play")
         .AddListener(Engine::BindWeak(&dialog, &PlayDialog::OnPlayButtonPressed));
 
-    dialog._fadeBackground = &fade;
-    dialog._background = &frame;
-    dialog._dialogLayer = layer.GetComponent<Engine::RectTransform>();
-    dialog._starLayer = stars;
-    dialog._rewardLayer = &reward;
-    dialog._shieldText = &shieldText;
+    dialog.fadeBackground_ = &fade;
+    dialog.background_ = &frame;
+    dialog.dialogLayer_ = layer.GetComponent<Engine::RectTransform>();
+    dialog.starLayer_ = stars;
+    dialog.rewardLayer_ = &reward;
+    dialog.shieldText_ = &shieldText;
 }
 
 PlayDialog* PlayDialog::Show(Engine::Canvas& canvas) {
     if (!Engine::Prefabs::Has(kTemplatePath)) RegisterTemplate();
     PlayDialog* dialog = ShowTemplate<PlayDialog>(canvas, kTemplatePath);
-    if (dialog != nullptr) dialog->_canvas = &canvas;
+    if (dialog != nullptr) dialog->canvas_ = &canvas;
     return dialog;
 }
 
 void PlayDialog::InitializeServices() {
-    _adsManager = Ovra::ServiceOrNull<IAdsManager>();
-    _boosterManager = Ovra::ServiceOrNull<IBoosterManager>();
+    adsManager_ = Ovra::ServiceOrNull<IAdsManager>();
+    boosterManager_ = Ovra::ServiceOrNull<IBoosterManager>();
     // Null when absent: a level's stars then read 0 (see Refresh).
-    _levelManager = TryResolve<ILevelManager>();
-    _skinManager = Ovra::ServiceOrNull<ISkinManager>();
+    levelManager_ = TryResolve<ILevelManager>();
+    skinManager_ = Ovra::ServiceOrNull<ISkinManager>();
 }
 
 void PlayDialog::OnCreated() {
     double shieldTime = 0;
-    if (auto info = _boosterManager->GetInfo(Booster::ShieldTime)) shieldTime += info->Value();
-    if (auto skin = _skinManager->GetInfo(_skinManager->CurrentSkin()))
+    if (auto info = boosterManager_->GetInfo(Booster::ShieldTime)) shieldTime += info->Value();
+    if (auto skin = skinManager_->GetInfo(skinManager_->CurrentSkin()))
         shieldTime += skin->GetBoosterValue(Booster::ShieldTime);
-    if (Engine::UiText* t = _shieldText.Get())
+    if (Engine::UiText* t = shieldText_.Get())
         t->SetText("Protect you for " + std::to_string(static_cast<int>(std::trunc(shieldTime))) + "s");
     Refresh();
 }
 
 void PlayDialog::SetLevel(int level) {
-    if (level == _level) return;
-    _level = level;
+    if (level == level_) return;
+    level_ = level;
     EnsureInitialized();
     Refresh();
 }
 
 void PlayDialog::Refresh() {
-    if (DialogBackground* frame = _background.Get()) frame->SetTitleText("LEVEL " + std::to_string(_level + 1));
-    if (StarLayer* stars = _starLayer.Get())
-        stars->SetStars(_levelManager ? _levelManager->GetLevelInfo(_level)->Stars() : 0);
+    if (DialogBackground* frame = background_.Get()) frame->SetTitleText("LEVEL " + std::to_string(level_ + 1));
+    if (StarLayer* stars = starLayer_.Get())
+        stars->SetStars(levelManager_ ? levelManager_->GetLevelInfo(level_)->Stars() : 0);
 }
 
 bool PlayDialog::IsRewardLayerEnabled() const {
-    Engine::Object* layer = _rewardLayer.Get();
+    Engine::Object* layer = rewardLayer_.Get();
     return layer != nullptr && layer->ActiveSelf();
 }
 
 void PlayDialog::SetRewardLayerEnabled(bool enabled) {
-    if (Engine::Object* layer = _rewardLayer.Get()) layer->SetActive(enabled);
+    if (Engine::Object* layer = rewardLayer_.Get()) layer->SetActive(enabled);
 }
 
 void PlayDialog::OnPlayButtonPressed() {
@@ -122,10 +122,10 @@ void PlayDialog::OnShieldButtonPressed() {
     if (!IsActive()) return;
     PlayTap();
     LogClick("shield");
-    Engine::Canvas* canvas = _canvas.Get();
+    Engine::Canvas* canvas = canvas_.Get();
     if (canvas == nullptr) return;
     Engine::Ref<PlayDialog> self(this);
-    Ovra::Utils::NoAwait([canvas, self, ads = _adsManager] {
+    Ovra::Utils::NoAwait([canvas, self, ads = adsManager_] {
         PlayDialog* dialog = self.Get();
         return RewardedAdStep::Run(*canvas, *dialog, ads, [self] {
             if (PlayDialog* d = self.Get()) d->StartLevel(true);
@@ -134,7 +134,7 @@ void PlayDialog::OnShieldButtonPressed() {
 }
 
 void PlayDialog::StartLevel(bool useShield) {
-    const int level = _level;
+    const int level = level_;
     Ovra::Utils::NoAwait([level, useShield] { return SceneChange::OpenLevel(level, useShield, false); });
 }
 

@@ -11,14 +11,14 @@
 // the dialog stays). A start fades the cover in, loads "LevelScene", loads the level, fades out; no
 // interstitial, no energy. The dialog does not close itself: it goes away with the menu scene. The
 // frame's close button and a tap on the backdrop close it. Analytics screen "play_dialog"; clicks
-// "play", "shield", "close", "outside". A self-animating dialog (game/ui/framework/self_animating_dialog.h).
+// "play", "shield", "close", "outside". A self-animating dialog (game/ui/dialogs/self_animating_dialog.h).
 #include <memory>
 
 #include "engine/core/ref.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_text.h"
-#include "game/ui/framework/self_animating_dialog.h"
+#include "game/ui/dialogs/self_animating_dialog.h"
 #include "game/ui/widgets/star_layer.h"
 
 namespace Ruskel {
@@ -34,7 +34,7 @@ public:
 
     static PlayDialog* Show(Engine::Canvas& canvas);
 
-    int Level() const { return _level; }
+    int Level() const { return level_; }
     // Skips an equal value; refreshes the title and the stars.
     void SetLevel(int level);
     bool IsRewardLayerEnabled() const;
@@ -58,15 +58,15 @@ private:
     void Refresh();
     void StartLevel(bool useShield);
 
-    Engine::Ref<StarLayer> _starLayer;
-    Engine::Ref<Engine::Object> _rewardLayer;
-    Engine::Ref<Engine::UiText> _shieldText;
-    Engine::Ref<Engine::Canvas> _canvas;
-    std::shared_ptr<IAdsManager> _adsManager;
-    std::shared_ptr<IBoosterManager> _boosterManager;
-    std::shared_ptr<ILevelManager> _levelManager;
-    std::shared_ptr<ISkinManager> _skinManager;
-    int _level = 0;
+    Engine::Ref<StarLayer> starLayer_;
+    Engine::Ref<Engine::Object> rewardLayer_;
+    Engine::Ref<Engine::UiText> shieldText_;
+    Engine::Ref<Engine::Canvas> canvas_;
+    std::shared_ptr<IAdsManager> adsManager_;
+    std::shared_ptr<IBoosterManager> boosterManager_;
+    std::shared_ptr<ILevelManager> levelManager_;
+    std::shared_ptr<ISkinManager> skinManager_;
+    int level_ = 0;
 };
 
 }  // namespace Ruskel

@@ -10,8 +10,8 @@
 #include "game/services/ads_manager.h"
 #include "game/services/store_item_id.h"
 #include "game/services/store_manager.h"
-#include "game/ui/framework/rewarded_ad_step.h"
-#include "game/ui/framework/service_lookup.h"
+#include "game/ui/dialogs/rewarded_ad_step.h"
+#include "game/ui/service_lookup.h"
 #include "game/ui/shop/shop_dialog.h"
 #include "game/ui/style/ui_style.h"
 
@@ -49,61 +49,61 @@ void ReviveDialog::Build(Engine::Object& root) {
     Engine::Ui::AddText(Engine::Ui::AddStretched(free, "Label", 140, 10, 20, 10), "Free", UiStyle::kButtonTextSize,
                         UiStyle::kLight);
 
-    dialog._fadeBackground = &fade;
-    dialog._background = &frame;
-    dialog._dialogLayer = layer.GetComponent<Engine::RectTransform>();
-    dialog._counterText = &counter;
-    dialog._costText = &cost;
+    dialog.fadeBackground_ = &fade;
+    dialog.background_ = &frame;
+    dialog.dialogLayer_ = layer.GetComponent<Engine::RectTransform>();
+    dialog.counterText_ = &counter;
+    dialog.costText_ = &cost;
 }
 
 ReviveDialog* ReviveDialog::Show(Engine::Canvas& canvas) {
     if (!Engine::Prefabs::Has(kTemplatePath)) RegisterTemplate();
     ReviveDialog* dialog = ShowTemplate<ReviveDialog>(canvas, kTemplatePath);
-    if (dialog != nullptr) dialog->_canvas = &canvas;
+    if (dialog != nullptr) dialog->canvas_ = &canvas;
     return dialog;
 }
 
 void ReviveDialog::InitializeServices() {
-    _adsManager = Ovra::ServiceOrNull<IAdsManager>();
-    _storeManager = TryResolve<IStoreManager>();
+    adsManager_ = Ovra::ServiceOrNull<IAdsManager>();
+    storeManager_ = TryResolve<IStoreManager>();
 }
 
 void ReviveDialog::OnCreated() {
-    if (DialogBackground* frame = _background.Get()) frame->SetTitleText("CONTINUE");
-    _paused = false;
-    if (Engine::UiText* t = _costText.Get()) t->SetText(std::to_string(_cost));
+    if (DialogBackground* frame = background_.Get()) frame->SetTitleText("CONTINUE");
+    paused_ = false;
+    if (Engine::UiText* t = costText_.Get()) t->SetText(std::to_string(cost_));
     RefreshCounter();
 }
 
 void ReviveDialog::SetCost(int cost) {
-    if (cost == _cost) return;
-    _cost = cost;
+    if (cost == cost_) return;
+    cost_ = cost;
     EnsureInitialized();
-    if (Engine::UiText* t = _costText.Get()) t->SetText(std::to_string(_cost));
+    if (Engine::UiText* t = costText_.Get()) t->SetText(std::to_string(cost_));
 }
 
 void ReviveDialog::SetTimeLimit(float seconds) {
-    if (std::abs(seconds - _timeLimit) < 1e-5f) return;
-    _timeLimit = seconds;
+    if (std::abs(seconds - timeLimit_) < 1e-5f) return;
+    timeLimit_ = seconds;
     EnsureInitialized();
     RefreshCounter();
 }
 
 void ReviveDialog::RefreshCounter() {
-    const int left = static_cast<int>(std::ceil(_timeLimit - _elapsed));
-    if (Engine::UiText* t = _counterText.Get()) t->SetText(std::to_string(left) + "s");
+    const int left = static_cast<int>(std::ceil(timeLimit_ - elapsed_));
+    if (Engine::UiText* t = counterText_.Get()) t->SetText(std::to_string(left) + "s");
 }
 
 void ReviveDialog::Update(float dt) {
-    if (_paused) return;
-    _elapsed += dt;
+    if (paused_) return;
+    elapsed_ += dt;
     RefreshCounter();
-    if (_timeLimit <= _elapsed) Hide(Result::Lose);
+    if (timeLimit_ <= elapsed_) Hide(Result::Lose);
 }
 
 void ReviveDialog::RestartCountdown() {
-    _elapsed = 0;
-    _paused = false;
+    elapsed_ = 0;
+    paused_ = false;
     RefreshCounter();
 }
 
@@ -111,16 +111,16 @@ void ReviveDialog::OnFreeButtonPressed() {
     if (!IsActive()) return;
     PlayTap();
     LogClick("free");
-    Engine::Canvas* canvas = _canvas.Get();
+    Engine::Canvas* canvas = canvas_.Get();
     if (canvas == nullptr) return;
-    _paused = true;
+    paused_ = true;
     Engine::Ref<ReviveDialog> self(this);
-    Ovra::Utils::NoAwait([canvas, self, ads = _adsManager] {
+    Ovra::Utils::NoAwait([canvas, self, ads = adsManager_] {
         return RewardedAdStep::Run(
             *canvas, *self.Get(), ads,
             [self] {
                 if (ReviveDialog* d = self.Get()) {
-                    d->_paused = false;
+                    d->paused_ = false;
                     d->Hide(Result::Continue);
                 }
             },
@@ -135,18 +135,18 @@ void ReviveDialog::OnPayButtonPressed() {
     PlayTap();
     LogClick("pay");
     // Without a store there is nothing to pay with, whatever the price: the shop is offered instead.
-    if (_storeManager && _storeManager->GetBalance(StoreItemId::Coin) >= _cost) {
-        _storeManager->AddBalance(StoreItemId::Coin, -_cost);
+    if (storeManager_ && storeManager_->GetBalance(StoreItemId::Coin) >= cost_) {
+        storeManager_->AddBalance(StoreItemId::Coin, -cost_);
         Hide(Result::Continue);
         return;
     }
-    Engine::Canvas* canvas = _canvas.Get();
+    Engine::Canvas* canvas = canvas_.Get();
     ShopDialog* shop = canvas != nullptr ? ShopDialog::Show(*canvas) : nullptr;
     if (shop == nullptr) {
         RestartCountdown();
         return;
     }
-    _paused = true;
+    paused_ = true;
     shop->SetTab(ShopTab::Coin);
     shop->DidHideCallback = Engine::BindWeak(this, &ReviveDialog::RestartCountdown);
 }

@@ -16,7 +16,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_text.h"
-#include "game/ui/framework/self_animating_dialog.h"
+#include "game/ui/dialogs/self_animating_dialog.h"
 
 namespace Ruskel {
 
@@ -32,12 +32,12 @@ public:
 
     static ReviveDialog* Show(Engine::Canvas& canvas);
 
-    int Cost() const { return _cost; }
+    int Cost() const { return cost_; }
     void SetCost(int cost);
-    float TimeLimit() const { return _timeLimit; }
+    float TimeLimit() const { return timeLimit_; }
     void SetTimeLimit(float seconds);
-    bool IsCountdownHeld() const { return _paused; }
-    float Elapsed() const { return _elapsed; }
+    bool IsCountdownHeld() const { return paused_; }
+    float Elapsed() const { return elapsed_; }
 
     void OnFreeButtonPressed();
     void OnPayButtonPressed();
@@ -57,15 +57,15 @@ private:
     void RestartCountdown();
     void Hide(Result result);
 
-    Engine::Ref<Engine::UiText> _counterText;
-    Engine::Ref<Engine::UiText> _costText;
-    Engine::Ref<Engine::Canvas> _canvas;
-    std::shared_ptr<IAdsManager> _adsManager;
-    std::shared_ptr<IStoreManager> _storeManager;
-    bool _paused = false;
-    int _cost = 0;
-    float _timeLimit = 0;
-    float _elapsed = 0;
+    Engine::Ref<Engine::UiText> counterText_;
+    Engine::Ref<Engine::UiText> costText_;
+    Engine::Ref<Engine::Canvas> canvas_;
+    std::shared_ptr<IAdsManager> adsManager_;
+    std::shared_ptr<IStoreManager> storeManager_;
+    bool paused_ = false;
+    int cost_ = 0;
+    float timeLimit_ = 0;
+    float elapsed_ = 0;
 };
 
 }  // namespace Ruskel

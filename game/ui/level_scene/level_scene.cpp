@@ -29,8 +29,8 @@
 #include "game/services/store_item_id.h"
 #include "game/services/store_manager.h"
 #include "game/services/tutorial_manager.h"
-#include "game/ui/framework/rewarded_ad_step.h"
-#include "game/ui/framework/service_lookup.h"
+#include "game/ui/dialogs/rewarded_ad_step.h"
+#include "game/ui/service_lookup.h"
 #include "game/ui/level_scene/level_event.h"
 #include "game/ui/level_scene/level_scene_world.h"
 #include "game/ui/level_scene/scene_change.h"
@@ -104,11 +104,11 @@ void LevelScene::BuildScene() {
     LevelView& view = levelObject->AddComponent<LevelView>(std::move(setup));
 
     LevelScene& scene = sceneObject->AddComponent<LevelScene>(world);
-    scene._levelView = &view;
-    scene._camera = &camera;
+    scene.levelView_ = &view;
+    scene.camera_ = &camera;
 
     Engine::Object& canvasObject = Engine::Ui::CreateCanvas("Canvas");
-    scene._canvas = canvasObject.GetComponent<Engine::Canvas>();
+    scene.canvas_ = canvasObject.GetComponent<Engine::Canvas>();
 
     Engine::Object& top = Engine::Ui::AddNode(canvasObject, "Top", {0.5f, 0}, {1080, 260});
     Engine::Ui::RectOf(top).SetPivot({0.5f, 0});
@@ -132,58 +132,58 @@ void LevelScene::BuildScene() {
     bottomRect.SetPivot({0.5f, 1});
     bottomRect.SetAnchoredPosition({});
     bottomRect.SetSizeDelta({0, 0});
-    scene._bottomLayer = &bottomRect;
+    scene.bottomLayer_ = &bottomRect;
 
     Engine::Object& blink = Engine::Ui::AddNode(canvasObject, "BlinkEffect");
     Engine::UiImage& blinkImage = Engine::Ui::AddImage(blink, Engine::Color{1, 1, 1, 0});
     blinkImage.SetRaycastTarget(false);
     blink.SetActive(false);
-    scene._blinkEffect = &blinkImage;
+    scene.blinkEffect_ = &blinkImage;
     sceneObject->SetActive(true);
 }
 
-LevelScene::LevelScene(std::shared_ptr<LevelSceneWorld> world) : _world(std::move(world)) {}
+LevelScene::LevelScene(std::shared_ptr<LevelSceneWorld> world) : world_(std::move(world)) {}
 
 LevelScene::~LevelScene() = default;
 
 void LevelScene::Initialize() {
-    if (_initialized) return;
-    _initialized = true;
-    _analyticsManager = Ovra::ServiceOrNull<Ovra::IAnalyticsManager>();
-    _audioManager = Ovra::ServiceOrNull<Ovra::IAudioManager>();
-    _logManager = Ovra::ServiceOrNull<Ovra::ILogManager>();
-    _adsManager = Ovra::ServiceOrNull<IAdsManager>();
-    _storeManager = Ovra::ServiceOrNull<IStoreManager>();
-    _tutorialManager = Ovra::ServiceOrNull<ITutorialManager>();
+    if (initialized_) return;
+    initialized_ = true;
+    analyticsManager_ = Ovra::ServiceOrNull<Ovra::IAnalyticsManager>();
+    audioManager_ = Ovra::ServiceOrNull<Ovra::IAudioManager>();
+    logManager_ = Ovra::ServiceOrNull<Ovra::ILogManager>();
+    adsManager_ = Ovra::ServiceOrNull<IAdsManager>();
+    storeManager_ = Ovra::ServiceOrNull<IStoreManager>();
+    tutorialManager_ = Ovra::ServiceOrNull<ITutorialManager>();
     // Null when absent: without a configuration the default interstitial level stands unlogged (Awake),
     // and without a level service nothing says where the levels end (OnLevelCompletedResult).
-    _remoteConfigManager = TryResolve<Ovra::IRemoteConfigManager>();
-    _levelManager = TryResolve<ILevelManager>();
-    _handle = Ovra::ObserverHandle{};
+    remoteConfigManager_ = TryResolve<Ovra::IRemoteConfigManager>();
+    levelManager_ = TryResolve<ILevelManager>();
+    handle_ = Ovra::ObserverHandle{};
 }
 
 void LevelScene::Awake() {
     Initialize();
-    _analyticsManager->PushScreen("level_scene");
-    _screenPushed = true;
-    _audioManager->PlayMusic(Audio::GameMusic);
+    analyticsManager_->PushScreen("level_scene");
+    screenPushed_ = true;
+    audioManager_->PlayMusic(Audio::GameMusic);
 
-    _interstitialLevel = kDefaultInterstitialLevel;
+    interstitialLevel_ = kDefaultInterstitialLevel;
     // Without a configuration service the default stands silently; a service without the key is warned of.
-    if (_remoteConfigManager) {
+    if (remoteConfigManager_) {
         try {
-            _interstitialLevel = ClampToInt(_remoteConfigManager->GetLong("interstitial_level"));
+            interstitialLevel_ = ClampToInt(remoteConfigManager_->GetLong("interstitial_level"));
         } catch (const std::exception& e) {
             Engine::Log::Warning(std::string("interstitial_level cannot be read: ") + e.what());
         }
     }
 
     Engine::Ref<LevelScene> self(this);
-    if (LevelView* view = _levelView.Get()) {
-        _handle.Bind(view->ObserverManager())
+    if (LevelView* view = levelView_.Get()) {
+        handle_.Bind(view->ObserverManager())
             .AddObserver({.CoinCollected =
                               [self] {
-                                  if (LevelScene* s = self.Get()) s->_storeManager->AddBalance(StoreItemId::Coin, 1);
+                                  if (LevelScene* s = self.Get()) s->storeManager_->AddBalance(StoreItemId::Coin, 1);
                               },
                           .LevelCompleting = Engine::BindWeak(this, &LevelScene::Blink),
                           .LevelCompleted = Engine::BindWeak(this, &LevelScene::CompleteLevel),
@@ -192,99 +192,99 @@ void LevelScene::Awake() {
                               [self] {
                                   LevelScene* s = self.Get();
                                   if (s == nullptr) return;
-                                  if (s->_revived)
+                                  if (s->revived_)
                                       s->FailLevel();
                                   else
                                       s->TryToRevive();
                               }});
     }
-    _handle.Bind<AdObserver>(*_adsManager)
+    handle_.Bind<AdObserver>(*adsManager_)
         .AddObserver({.BannerAdLoaded = Engine::BindWeak(this, &LevelScene::RefreshBottomLayer),
                       .BannerVisibilityChanged =
                           [self](bool) {
                               if (LevelScene* s = self.Get()) s->RefreshBottomLayer();
                           }});
-    if (_world) _world->Physics().SetGravity({0, 0});
+    if (world_) world_->Physics().SetGravity({0, 0});
     RefreshBottomLayer();
 }
 
-void LevelScene::Update(float dt) { _elapsed += dt; }
+void LevelScene::Update(float dt) { elapsed_ += dt; }
 
 void LevelScene::OnDestroy() {
-    _analyticsManager->PopAllScreens();
-    _screenPushed = false;
-    _blinkTween.Kill(false);
-    _handle.Clear();
+    analyticsManager_->PopAllScreens();
+    screenPushed_ = false;
+    blinkTween_.Kill(false);
+    handle_.Clear();
 }
 
 void LevelScene::Log(const std::string& member) {
-    _logManager->Log("level = " + std::to_string(_level), member, __FILE__, __LINE__);
+    logManager_->Log("level = " + std::to_string(level_), member, __FILE__, __LINE__);
 }
 
 float LevelScene::BottomHeight() const {
-    Engine::RectTransform* bottom = _bottomLayer.Get();
+    Engine::RectTransform* bottom = bottomLayer_.Get();
     return bottom != nullptr ? bottom->SizeDelta().y : 0;
 }
 
 void LevelScene::RefreshBottomLayer() {
-    Engine::RectTransform* bottom = _bottomLayer.Get();
+    Engine::RectTransform* bottom = bottomLayer_.Get();
     if (bottom == nullptr) return;
     float height = 0;
-    if (_adsManager->IsBannerAdLoaded() && _adsManager->IsBannerAdVisible())
-        height = _adsManager->BannerAdSize().second;
+    if (adsManager_->IsBannerAdLoaded() && adsManager_->IsBannerAdVisible())
+        height = adsManager_->BannerAdSize().second;
     bottom->SetSizeDelta({bottom->SizeDelta().x, height});
 }
 
 void LevelScene::LoadLevel(int level) {
-    _level = level;
+    level_ = level;
     Log(__func__);
-    _analyticsManager->LogEvent(LevelEvent("start", _level));
-    _analyticsManager->LogEvent("conversion_level_start_" + std::to_string(_level));
-    _audioManager->PlaySound(Audio::Appear);
-    if (LevelView* view = _levelView.Get()) {
+    analyticsManager_->LogEvent(LevelEvent("start", level_));
+    analyticsManager_->LogEvent("conversion_level_start_" + std::to_string(level_));
+    audioManager_->PlaySound(Audio::Appear);
+    if (LevelView* view = levelView_.Get()) {
         view->LoadLevel(level);
-        FrameCamera(_camera.Get(), *view);
+        FrameCamera(camera_.Get(), *view);
     }
-    _revived = false;
+    revived_ = false;
     ShowTutorial();
 }
 
 void LevelScene::ShowTutorial() {
-    std::vector<std::string> steps = _tutorialManager->GetInGameTutorial(_level);
-    Engine::Canvas* canvas = _canvas.Get();
+    std::vector<std::string> steps = tutorialManager_->GetInGameTutorial(level_);
+    Engine::Canvas* canvas = canvas_.Get();
     if (steps.empty() || canvas == nullptr) return;
     TutorialDialog* dialog = TutorialDialog::Create();
     if (dialog == nullptr) return;
-    if (LevelView* view = _levelView.Get()) view->SetPaused(true);
+    if (LevelView* view = levelView_.Get()) view->SetPaused(true);
     dialog->SetTutorial(std::move(steps));
     Engine::Ref<LevelScene> self(this);
-    const int level = _level;
-    std::shared_ptr<ITutorialManager> tutorials = _tutorialManager;
+    const int level = level_;
+    std::shared_ptr<ITutorialManager> tutorials = tutorialManager_;
     dialog->OnDidHide([self, level, tutorials] {
         tutorials->CompleteInGameTutorial(level);
         if (LevelScene* s = self.Get())
-            if (LevelView* view = s->_levelView.Get()) view->SetPaused(false);
+            if (LevelView* view = s->levelView_.Get()) view->SetPaused(false);
     });
     dialog->Show(*canvas);
 }
 
 void LevelScene::UseShield() {
-    if (LevelView* view = _levelView.Get()) view->UseShield();
+    if (LevelView* view = levelView_.Get()) view->UseShield();
 }
 
 void LevelScene::Blink() {
-    if (_blinkEffect.Get() == nullptr) {
+    if (blinkEffect_.Get() == nullptr) {
         // The template has none: one stretched over the canvas (or standing alone without one).
-        Engine::Object* parent = _canvas.Get() != nullptr ? &_canvas.Get()->GetObject() : nullptr;
+        Engine::Object* parent = canvas_.Get() != nullptr ? &canvas_.Get()->GetObject() : nullptr;
         Engine::Object* node = parent != nullptr ? &Engine::Ui::AddNode(*parent, "BlinkEffect")
                                                  : Engine::Object::Create("BlinkEffect");
         Engine::UiImage& image = Engine::Ui::AddImage(*node, Engine::Color{1, 1, 1, 0});
         image.SetRaycastTarget(false);
         node->SetActive(false);
-        _blinkEffect = &image;
+        blinkEffect_ = &image;
     }
-    _blinkTween.Kill(false);
-    Engine::UiImage* image = _blinkEffect.Get();
+    blinkTween_.Kill(false);
+    Engine::UiImage* image = blinkEffect_.Get();
     Engine::Ref<Engine::UiImage> imageRef(image);
     auto getter = [imageRef] {
         Engine::UiImage* i = imageRef.Get();
@@ -293,7 +293,7 @@ void LevelScene::Blink() {
     auto setter = [imageRef](Engine::Color c) {
         if (Engine::UiImage* i = imageRef.Get()) i->SetColor(c);
     };
-    _blinkTween = Engine::Sequence::Create()
+    blinkTween_ = Engine::Sequence::Create()
                       .AppendCallback([imageRef] {
                           if (Engine::UiImage* i = imageRef.Get()) i->GetObject().SetActive(true);
                       })
@@ -307,15 +307,15 @@ void LevelScene::Blink() {
 
 void LevelScene::CompleteLevel() {
     Log(__func__);
-    const int stars = _levelView.Get() != nullptr ? _levelView.Get()->CollectedStars() : 0;
-    _analyticsManager->LogEvent(LevelEndedEvent("completed", _level, static_cast<int>(_elapsed * 1000)));
-    _analyticsManager->LogEvent("conversion_level_completed_" + std::to_string(_level));
-    if (_levelManager) _levelManager->CompleteLevel(_level, stars);
-    Engine::Canvas* canvas = _canvas.Get();
+    const int stars = levelView_.Get() != nullptr ? levelView_.Get()->CollectedStars() : 0;
+    analyticsManager_->LogEvent(LevelEndedEvent("completed", level_, static_cast<int>(elapsed_ * 1000)));
+    analyticsManager_->LogEvent("conversion_level_completed_" + std::to_string(level_));
+    if (levelManager_) levelManager_->CompleteLevel(level_, stars);
+    Engine::Canvas* canvas = canvas_.Get();
     if (canvas == nullptr) return;
     LevelCompletedDialog* dialog = LevelCompletedDialog::Show(*canvas);
     if (dialog == nullptr) return;
-    dialog->SetLevel(_level);
+    dialog->SetLevel(level_);
     dialog->SetStars(stars);
     dialog->DidHideCallback = Engine::BindWeak(this, &LevelScene::OnLevelCompletedResult);
 }
@@ -325,10 +325,10 @@ void LevelScene::OnLevelCompletedResult(LevelCompletedDialog::Result result) {
         case LevelCompletedDialog::Result::NextLevel:
             // After the last level there is no next one: back to the menu. Without a level service
             // nothing says where the levels end, and the next one is opened.
-            if (_levelManager && _level + 1 >= _levelManager->MaxLevel())
+            if (levelManager_ && level_ + 1 >= levelManager_->MaxLevel())
                 OpenMenu();
             else
-                OpenLevel(_level + 1);
+                OpenLevel(level_ + 1);
             return;
         case LevelCompletedDialog::Result::GoToMenu:
             OpenMenu();
@@ -339,9 +339,9 @@ void LevelScene::OnLevelCompletedResult(LevelCompletedDialog::Result result) {
 
 void LevelScene::TryToRevive() {
     Log(__func__);
-    _analyticsManager->LogEvent(LevelEvent("try_to_revive", _level));
-    _revived = true;
-    Engine::Canvas* canvas = _canvas.Get();
+    analyticsManager_->LogEvent(LevelEvent("try_to_revive", level_));
+    revived_ = true;
+    Engine::Canvas* canvas = canvas_.Get();
     ReviveDialog* dialog = canvas != nullptr ? ReviveDialog::Show(*canvas) : nullptr;
     if (dialog == nullptr) {
         FailLevel();
@@ -366,27 +366,27 @@ void LevelScene::OnReviveResult(ReviveDialog::Result result) {
 
 void LevelScene::Revive() {
     Log(__func__);
-    _analyticsManager->LogEvent(LevelEvent("revive", _level));
-    _analyticsManager->LogEvent("conversion_level_revive_" + std::to_string(_level));
-    if (LevelView* view = _levelView.Get()) view->Revive();
+    analyticsManager_->LogEvent(LevelEvent("revive", level_));
+    analyticsManager_->LogEvent("conversion_level_revive_" + std::to_string(level_));
+    if (LevelView* view = levelView_.Get()) view->Revive();
 }
 
 void LevelScene::FailLevel() {
     Log(__func__);
-    _analyticsManager->LogEvent(LevelEndedEvent("failed", _level, static_cast<int>(_elapsed * 1000)));
-    _analyticsManager->LogEvent("conversion_level_failed_" + std::to_string(_level));
-    _audioManager->PlaySound(Audio::Lose);
-    Engine::Canvas* canvas = _canvas.Get();
+    analyticsManager_->LogEvent(LevelEndedEvent("failed", level_, static_cast<int>(elapsed_ * 1000)));
+    analyticsManager_->LogEvent("conversion_level_failed_" + std::to_string(level_));
+    audioManager_->PlaySound(Audio::Lose);
+    Engine::Canvas* canvas = canvas_.Get();
     LevelFailedDialog* dialog = canvas != nullptr ? LevelFailedDialog::Show(*canvas) : nullptr;
     if (dialog == nullptr) return;
-    dialog->SetLevel(_level);
+    dialog->SetLevel(level_);
     dialog->DidHideCallback = Engine::BindWeak(this, &LevelScene::OnLevelFailedResult);
 }
 
 void LevelScene::OnLevelFailedResult(LevelFailedDialog::Result result) {
     switch (result) {
         case LevelFailedDialog::Result::Replay:
-            OpenLevel(_level);
+            OpenLevel(level_);
             return;
         case LevelFailedDialog::Result::GoToMenu:
             OpenMenu();
@@ -397,21 +397,21 @@ void LevelScene::OnLevelFailedResult(LevelFailedDialog::Result result) {
 
 void LevelScene::OnPauseButtonPressed() {
     Log(__func__);
-    _audioManager->PlaySound(Audio::Tap);
-    _analyticsManager->LogEvent(ClickEvent("pause"));
-    if (LevelView* view = _levelView.Get()) view->SetPaused(true);
-    Engine::Canvas* canvas = _canvas.Get();
+    audioManager_->PlaySound(Audio::Tap);
+    analyticsManager_->LogEvent(ClickEvent("pause"));
+    if (LevelView* view = levelView_.Get()) view->SetPaused(true);
+    Engine::Canvas* canvas = canvas_.Get();
     PauseDialog* dialog = canvas != nullptr ? PauseDialog::Show(*canvas) : nullptr;
     if (dialog == nullptr) {
-        if (LevelView* view = _levelView.Get()) view->SetPaused(false);
+        if (LevelView* view = levelView_.Get()) view->SetPaused(false);
         return;
     }
-    dialog->SetLevel(_level);
+    dialog->SetLevel(level_);
     dialog->DidHideCallback = Engine::BindWeak(this, &LevelScene::OnPauseResult);
 }
 
 void LevelScene::OnPauseResult(PauseDialog::Result result) {
-    if (LevelView* view = _levelView.Get()) view->SetPaused(false);
+    if (LevelView* view = levelView_.Get()) view->SetPaused(false);
     switch (result) {
         case PauseDialog::Result::Resume:
             return;
@@ -424,18 +424,18 @@ void LevelScene::OnPauseResult(PauseDialog::Result result) {
 
 void LevelScene::OnShieldButtonPressed() {
     Log(__func__);
-    _audioManager->PlaySound(Audio::Tap);
-    _analyticsManager->LogEvent(ClickEvent("shield"));
-    _analyticsManager->LogEvent(LevelEvent("use_shield", _level));
-    Engine::Canvas* canvas = _canvas.Get();
+    audioManager_->PlaySound(Audio::Tap);
+    analyticsManager_->LogEvent(ClickEvent("shield"));
+    analyticsManager_->LogEvent(LevelEvent("use_shield", level_));
+    Engine::Canvas* canvas = canvas_.Get();
     if (canvas == nullptr) return;
-    if (LevelView* view = _levelView.Get()) view->SetPaused(true);
+    if (LevelView* view = levelView_.Get()) view->SetPaused(true);
     Engine::Ref<LevelScene> self(this);
     auto unpause = [self] {
         if (LevelScene* s = self.Get())
-            if (LevelView* view = s->_levelView.Get()) view->SetPaused(false);
+            if (LevelView* view = s->levelView_.Get()) view->SetPaused(false);
     };
-    Ovra::Utils::NoAwait([canvas, self, ads = _adsManager, unpause] {
+    Ovra::Utils::NoAwait([canvas, self, ads = adsManager_, unpause] {
         return RewardedAdStep::Run(
             *canvas, *self.Get(), ads,
             [self, unpause] {
@@ -453,7 +453,7 @@ void LevelScene::OpenLevel(int level) {
 
 void LevelScene::OpenMenu() {
     const bool interstitial = InterstitialDue();
-    const int level = _level;
+    const int level = level_;
     Ovra::Utils::NoAwait([level, interstitial] { return SceneChange::OpenMenu(level, interstitial); });
 }
 

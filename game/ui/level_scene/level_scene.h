@@ -85,20 +85,20 @@ public:
     void OnLevelFailedResult(LevelFailedDialog::Result result);
     void OnPauseResult(PauseDialog::Result result);
 
-    LevelView* View() const { return _levelView.Get(); }
-    Engine::Canvas* DialogCanvas() const { return _canvas.Get(); }
-    int Level() const { return _level; }
-    bool Revived() const { return _revived; }
-    float Elapsed() const { return _elapsed; }
-    int InterstitialLevel() const { return _interstitialLevel; }
+    LevelView* View() const { return levelView_.Get(); }
+    Engine::Canvas* DialogCanvas() const { return canvas_.Get(); }
+    int Level() const { return level_; }
+    bool Revived() const { return revived_; }
+    float Elapsed() const { return elapsed_; }
+    int InterstitialLevel() const { return interstitialLevel_; }
     float BottomHeight() const;
 
     // Set by the scene's template.
-    Engine::Ref<Engine::Canvas> _canvas;
-    Engine::Ref<LevelView> _levelView;
-    Engine::Ref<Engine::RectTransform> _bottomLayer;
-    Engine::Ref<Engine::UiImage> _blinkEffect;
-    Engine::Ref<Engine::Camera> _camera;
+    Engine::Ref<Engine::Canvas> canvas_;
+    Engine::Ref<LevelView> levelView_;
+    Engine::Ref<Engine::RectTransform> bottomLayer_;
+    Engine::Ref<Engine::UiImage> blinkEffect_;
+    Engine::Ref<Engine::Camera> camera_;
 
 protected:
     void Awake() override;
@@ -117,26 +117,26 @@ private:
     void FailLevel();
     void OpenLevel(int level);
     void OpenMenu();
-    bool InterstitialDue() const { return _level >= _interstitialLevel; }
+    bool InterstitialDue() const { return level_ >= interstitialLevel_; }
 
-    std::shared_ptr<LevelSceneWorld> _world;
-    Engine::Sequence _blinkTween;
-    int _level = 0;
-    bool _revived = false;
-    float _elapsed = 0;
-    int _interstitialLevel = kDefaultInterstitialLevel;
+    std::shared_ptr<LevelSceneWorld> world_;
+    Engine::Sequence blinkTween_;
+    int level_ = 0;
+    bool revived_ = false;
+    float elapsed_ = 0;
+    int interstitialLevel_ = kDefaultInterstitialLevel;
 
-    std::shared_ptr<Ovra::IAnalyticsManager> _analyticsManager;
-    std::shared_ptr<Ovra::IAudioManager> _audioManager;
-    std::shared_ptr<Ovra::ILogManager> _logManager;
-    std::shared_ptr<Ovra::IRemoteConfigManager> _remoteConfigManager;
-    std::shared_ptr<IAdsManager> _adsManager;
-    std::shared_ptr<ILevelManager> _levelManager;
-    std::shared_ptr<IStoreManager> _storeManager;
-    std::shared_ptr<ITutorialManager> _tutorialManager;
-    Ovra::ObserverHandle _handle;
-    bool _initialized = false;
-    bool _screenPushed = false;
+    std::shared_ptr<Ovra::IAnalyticsManager> analyticsManager_;
+    std::shared_ptr<Ovra::IAudioManager> audioManager_;
+    std::shared_ptr<Ovra::ILogManager> logManager_;
+    std::shared_ptr<Ovra::IRemoteConfigManager> remoteConfigManager_;
+    std::shared_ptr<IAdsManager> adsManager_;
+    std::shared_ptr<ILevelManager> levelManager_;
+    std::shared_ptr<IStoreManager> storeManager_;
+    std::shared_ptr<ITutorialManager> tutorialManager_;
+    Ovra::ObserverHandle handle_;
+    bool initialized_ = false;
+    bool screenPushed_ = false;
 };
 
 }  // namespace Ruskel

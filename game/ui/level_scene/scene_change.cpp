@@ -9,10 +9,10 @@
 #include "engine/log/log.h"
 #include "framework/scene_loader.h"
 #include "game/services/ads_manager.h"
-#include "game/ui/framework/service_lookup.h"
-#include "game/ui/framework/transition_layer.h"
+#include "game/ui/dialogs/transition_layer.h"
 #include "game/ui/level_scene/level_scene.h"
 #include "game/ui/level_scene/menu_scene_entry.h"
+#include "game/ui/service_lookup.h"
 
 namespace Ruskel {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/ui/ui_text.h"
 #include "framework/service_locator.h"
 #include "game/services/default_data_manager.h"
-#include "game/ui/framework/info_dialog.h"
+#include "game/ui/dialogs/info_dialog.h"
 
 namespace Ruskel::DamagedSaveNotice {
 

@@ -8,7 +8,7 @@
 
 #include "framework/analytics/analytics_manager.h"
 #include "framework/audio/audio_manager.h"
-#include "game/ui/framework/dialog.h"
+#include "game/ui/dialogs/dialog.h"
 
 namespace Engine {
 class InputField;

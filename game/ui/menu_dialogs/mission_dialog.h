@@ -7,7 +7,7 @@
 
 #include "framework/analytics/analytics_manager.h"
 #include "game/services/mission.h"
-#include "game/ui/framework/dialog.h"
+#include "game/ui/dialogs/dialog.h"
 
 namespace Engine {
 class Button;

@@ -10,12 +10,12 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "game/common/audio_ids.h"
-#include "game/ui/framework/dialog_background.h"
-#include "game/ui/framework/dialog_base.h"
-#include "game/ui/framework/dialog_fade_background.h"
-#include "game/ui/framework/service_lookup.h"
+#include "game/ui/dialogs/dialog_background.h"
+#include "game/ui/dialogs/dialog_base.h"
+#include "game/ui/dialogs/dialog_fade_background.h"
 #include "game/ui/menu_dialogs/feedback_dialog.h"
 #include "game/ui/menu_dialogs/store_page.h"
+#include "game/ui/service_lookup.h"
 #include "game/ui/style/ui_style.h"
 
 namespace Ruskel {

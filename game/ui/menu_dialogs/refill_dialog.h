@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/tasks/task.h"
-#include "game/ui/framework/dialog.h"
+#include "game/ui/dialogs/dialog.h"
 
 namespace Engine {
 class Button;

@@ -12,9 +12,9 @@
 #include "engine/ui/ui_text.h"
 #include "framework/native/platform.h"
 #include "game/common/audio_ids.h"
-#include "game/ui/framework/dialog_background.h"
-#include "game/ui/framework/dialog_fade_background.h"
-#include "game/ui/framework/service_lookup.h"
+#include "game/ui/dialogs/dialog_background.h"
+#include "game/ui/dialogs/dialog_fade_background.h"
+#include "game/ui/service_lookup.h"
 #include "game/ui/style/ui_style.h"
 
 namespace Ruskel {
@@ -29,7 +29,7 @@ SettingsDialog* SettingsDialog::Show(Engine::Canvas& canvas) {
 void SettingsDialog::InitializeServices() { audioRegistered_ = TryResolve<Ovra::IAudioManager>() != nullptr; }
 
 void SettingsDialog::OnCreated() {
-    if (_background) _background->SetTitleText("SETTINGS");
+    if (background_) background_->SetTitleText("SETTINGS");
     if (versionText != nullptr) {
         std::string version = "v";
         if (Ovra::Platform::IsInitialized()) {
@@ -56,25 +56,25 @@ void SettingsDialog::OnOutsideRequested() {
 void SettingsDialog::OnSoundButtonPressed() {
     // Without an audio service a switch has nothing to turn: the press is not even logged.
     if (!IsActive() || !audioRegistered_) return;
-    const bool on = _audioManager->IsSoundEnabled();
+    const bool on = audioManager_->IsSoundEnabled();
     LogClick(on ? "sound_off" : "sound_on");
-    _audioManager->SetSoundEnabled(!on);
+    audioManager_->SetSoundEnabled(!on);
     PlayTap();
     UpdateIcons();
 }
 
 void SettingsDialog::OnMusicButtonPressed() {
     if (!IsActive() || !audioRegistered_) return;
-    const bool on = _audioManager->IsMusicEnabled();
+    const bool on = audioManager_->IsMusicEnabled();
     LogClick(on ? "music_off" : "music_on");
-    _audioManager->SetMusicEnabled(!on);
+    audioManager_->SetMusicEnabled(!on);
     PlayTap();
     UpdateIcons();
 }
 
 void SettingsDialog::UpdateIcons() {
-    const bool sound = _audioManager->IsSoundEnabled();
-    const bool music = _audioManager->IsMusicEnabled();
+    const bool sound = audioManager_->IsSoundEnabled();
+    const bool music = audioManager_->IsMusicEnabled();
     if (soundOnIcon != nullptr) soundOnIcon->SetActive(sound);
     if (soundOffIcon != nullptr) soundOffIcon->SetActive(!sound);
     if (musicOnIcon != nullptr) musicOnIcon->SetActive(music);
@@ -123,9 +123,9 @@ void SettingsDialog::Build(Engine::Object& root) {
     auto& version = Ui::AddText(Ui::AddNode(layer, "Version", {0.5f, 0.80f}, {600, 80}), "v", UiStyle::kSmallSize,
                                 UiStyle::kInk);
     dialog.versionText = &version;
-    dialog._fadeBackground = &fade;
-    dialog._background = &frame;
-    dialog._dialogLayer = layer.GetComponent<RectTransform>();
+    dialog.fadeBackground_ = &fade;
+    dialog.background_ = &frame;
+    dialog.dialogLayer_ = layer.GetComponent<RectTransform>();
 }
 
 }  // namespace Ruskel

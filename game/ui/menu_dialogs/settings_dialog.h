@@ -4,7 +4,7 @@
 //
 //   SettingsDialog::Show(canvas);
 #include "engine/core/ref.h"
-#include "game/ui/framework/self_animating_dialog.h"
+#include "game/ui/dialogs/self_animating_dialog.h"
 
 namespace Engine {
 class Canvas;

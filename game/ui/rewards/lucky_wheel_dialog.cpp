@@ -10,7 +10,7 @@
 #include "framework/sdk/log_manager.h"
 #include "game/services/store_item_id.h"
 #include "game/services/store_manager.h"
-#include "game/ui/framework/service_lookup.h"
+#include "game/ui/service_lookup.h"
 #include "game/ui/style/ui_style.h"
 
 namespace Ruskel {
@@ -51,7 +51,7 @@ void LuckyWheelDialog::Build(Engine::Object& root) {
         Engine::Object& node =
             Engine::Ui::AddNode(panel, "Item" + std::to_string(i), {0.5f, 0.5f}, {200, 90}, offset);
         node.GetTransform().SetLocalRotationZ(degrees);
-        dialog._items.emplace_back(&LuckyWheelItem::Build(node));
+        dialog.items_.emplace_back(&LuckyWheelItem::Build(node));
     }
     Engine::Object& pointer = Engine::Ui::AddNode(layer, "Pointer", {0.5f, 0.48f}, {100, 150}, {0, -kWheelSize / 2});
     Engine::Ui::AddImage(pointer, UiStyle::UiSprite("lucky_wheel_pointer"));
@@ -61,10 +61,10 @@ void LuckyWheelDialog::Build(Engine::Object& root) {
     UiStyle::AddLabelButton(ok, UiStyle::ButtonColour::Green, "OK")
         .AddListener(Engine::BindWeak(&dialog, &LuckyWheelDialog::OnOkButtonPressed));
 
-    dialog._fadeBackground = &fade;
-    dialog._dialogLayer = layer.GetComponent<Engine::RectTransform>();
-    dialog._panel = panel.GetComponent<Engine::RectTransform>();
-    dialog._finishLayer = &finish;
+    dialog.fadeBackground_ = &fade;
+    dialog.dialogLayer_ = layer.GetComponent<Engine::RectTransform>();
+    dialog.panel_ = panel.GetComponent<Engine::RectTransform>();
+    dialog.finishLayer_ = &finish;
 }
 
 LuckyWheelDialog* LuckyWheelDialog::Show(Engine::Canvas& canvas) {
@@ -84,30 +84,30 @@ int LuckyWheelDialog::SelectIndex(int r) {
 }
 
 void LuckyWheelDialog::InitializeServices() {
-    _logManager = Ovra::ServiceOrNull<Ovra::ILogManager>();
-    _storeManager = Ovra::ServiceOrNull<IStoreManager>();
+    logManager_ = Ovra::ServiceOrNull<Ovra::ILogManager>();
+    storeManager_ = Ovra::ServiceOrNull<IStoreManager>();
 }
 
 void LuckyWheelDialog::OnCreated() {
-    for (std::size_t i = 0; i < _items.size() && i < _rewards.size(); ++i)
-        if (LuckyWheelItem* item = _items[i].Get()) item->SetAmount(_rewards[i]);
-    if (Engine::Object* finish = _finishLayer.Get()) finish->SetActive(false);
+    for (std::size_t i = 0; i < items_.size() && i < rewards_.size(); ++i)
+        if (LuckyWheelItem* item = items_[i].Get()) item->SetAmount(rewards_[i]);
+    if (Engine::Object* finish = finishLayer_.Get()) finish->SetActive(false);
 }
 
 void LuckyWheelDialog::Update(float) {
-    if (!_spun && IsActive()) Spin();
+    if (!spun_ && IsActive()) Spin();
 }
 
 void LuckyWheelDialog::Spin() {
-    _spun = true;
+    spun_ = true;
     const RandomRange random = Random ? Random : RandomRange(&DefaultRandom);
     int sum = 0;
-    for (int w : _weights) sum += w;
+    for (int w : weights_) sum += w;
     const int r = random(0, sum);
     int index = 0;
     {
         int left = r;
-        for (int w : _weights) {
+        for (int w : weights_) {
             if (left >= w) {
                 left -= w;
                 ++index;
@@ -115,31 +115,31 @@ void LuckyWheelDialog::Spin() {
         }
     }
     index = std::min(index, kSegments - 1);
-    _index = index;
-    _reward = _rewards[static_cast<std::size_t>(index)];
-    _angle = index * static_cast<int>(kSegmentDegrees) + random(kAngleLow, kAngleHigh);
-    _logManager->Log("index = " + std::to_string(index) + " reward = " + std::to_string(_reward) +
-                         " angle = " + std::to_string(_angle),
+    index_ = index;
+    reward_ = rewards_[static_cast<std::size_t>(index)];
+    angle_ = index * static_cast<int>(kSegmentDegrees) + random(kAngleLow, kAngleHigh);
+    logManager_->Log("index = " + std::to_string(index) + " reward = " + std::to_string(reward_) +
+                         " angle = " + std::to_string(angle_),
                      __func__, __FILE__, __LINE__);
-    Engine::RectTransform* panel = _panel.Get();
+    Engine::RectTransform* panel = panel_.Get();
     if (panel == nullptr) {
         Credit();
         return;
     }
-    _turn = Engine::Tween::AddRotationZ(panel->GetTransform(), kFullTurns - static_cast<float>(_angle), kSpinSeconds)
+    turn_ = Engine::Tween::AddRotationZ(panel->GetTransform(), kFullTurns - static_cast<float>(angle_), kSpinSeconds)
                 .OnComplete(Engine::BindWeak(this, &LuckyWheelDialog::Credit))
                 .SetTarget(*this);
 }
 
 void LuckyWheelDialog::Credit() {
-    if (_credited || !_index) return;
-    _credited = true;
-    _storeManager->AddBalance(StoreItemId::Coin, _reward);
-    if (Engine::Object* finish = _finishLayer.Get()) finish->SetActive(true);
+    if (credited_ || !index_) return;
+    credited_ = true;
+    storeManager_->AddBalance(StoreItemId::Coin, reward_);
+    if (Engine::Object* finish = finishLayer_.Get()) finish->SetActive(true);
 }
 
 float LuckyWheelDialog::PanelRotation() const {
-    Engine::RectTransform* panel = _panel.Get();
+    Engine::RectTransform* panel = panel_.Get();
     return panel != nullptr ? panel->GetTransform().LocalRotationZ() : 0;
 }
 
@@ -153,7 +153,7 @@ void LuckyWheelDialog::OnOkButtonPressed() {
 void LuckyWheelDialog::OnDestroy() {
     // Closed (or its scene left) before the turn ended: the prize drawn is still the player's.
     Credit();
-    _turn.Kill(false);
+    turn_.Kill(false);
     SelfAnimatingDialog::OnDestroy();
 }
 

@@ -22,7 +22,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "game/ui/framework/self_animating_dialog.h"
+#include "game/ui/dialogs/self_animating_dialog.h"
 #include "game/ui/rewards/lucky_wheel_item.h"
 
 namespace Ovra {
@@ -54,10 +54,10 @@ public:
     static int SelectIndex(int r);
 
     // The drawn segment and prize (nullopt before the spin), and whether the prize was credited.
-    std::optional<int> Index() const { return _index; }
-    int Reward() const { return _reward; }
-    int Angle() const { return _angle; }
-    bool IsCredited() const { return _credited; }
+    std::optional<int> Index() const { return index_; }
+    int Reward() const { return reward_; }
+    int Angle() const { return angle_; }
+    bool IsCredited() const { return credited_; }
     float PanelRotation() const;
 
     void OnOkButtonPressed();
@@ -65,8 +65,8 @@ public:
     static void RegisterTemplate();
     static void Build(Engine::Object& root);
 
-    std::array<int, kSegments> _rewards = kRewards;
-    std::array<int, kSegments> _weights = kWeights;
+    std::array<int, kSegments> rewards_ = kRewards;
+    std::array<int, kSegments> weights_ = kWeights;
 
 protected:
     std::string ScreenName() const override { return "lucky_wheel_dialog"; }
@@ -79,17 +79,17 @@ private:
     void Spin();
     void Credit();
 
-    Engine::Ref<Engine::RectTransform> _panel;
-    std::vector<Engine::Ref<LuckyWheelItem>> _items;
-    Engine::Ref<Engine::Object> _finishLayer;
-    std::shared_ptr<Ovra::ILogManager> _logManager;
-    std::shared_ptr<IStoreManager> _storeManager;
-    Engine::Tween _turn;
-    bool _spun = false;
-    bool _credited = false;
-    std::optional<int> _index;
-    int _reward = 0;
-    int _angle = 0;
+    Engine::Ref<Engine::RectTransform> panel_;
+    std::vector<Engine::Ref<LuckyWheelItem>> items_;
+    Engine::Ref<Engine::Object> finishLayer_;
+    std::shared_ptr<Ovra::ILogManager> logManager_;
+    std::shared_ptr<IStoreManager> storeManager_;
+    Engine::Tween turn_;
+    bool spun_ = false;
+    bool credited_ = false;
+    std::optional<int> index_;
+    int reward_ = 0;
+    int angle_ = 0;
 };
 
 }  // namespace Ruskel

@@ -8,15 +8,15 @@
 namespace Ruskel {
 
 void LuckyWheelItem::SetAmount(int amount) {
-    if (amount == _amount) return;
-    _amount = amount;
-    if (Engine::UiText* t = _amountText.Get()) t->SetText(std::to_string(_amount));
+    if (amount == amount_) return;
+    amount_ = amount;
+    if (Engine::UiText* t = amountText_.Get()) t->SetText(std::to_string(amount_));
 }
 
 LuckyWheelItem& LuckyWheelItem::Build(Engine::Object& node) {
     auto& item = node.AddComponent<LuckyWheelItem>();
     auto& text = Engine::Ui::AddText(Engine::Ui::AddNode(node, "Amount"), "0", UiStyle::kBodySize, UiStyle::kLight);
-    item._amountText = &text;
+    item.amountText_ = &text;
     return item;
 }
 

@@ -8,17 +8,17 @@ namespace Ruskel {
 
 class LuckyWheelItem : public Engine::Component {
 public:
-    int Amount() const { return _amount; }
+    int Amount() const { return amount_; }
     // Set only on change.
     void SetAmount(int amount);
 
     // Makes a label on the node.
     static LuckyWheelItem& Build(Engine::Object& node);
 
-    Engine::Ref<Engine::UiText> _amountText;
+    Engine::Ref<Engine::UiText> amountText_;
 
 private:
-    int _amount = 0;
+    int amount_ = 0;
 };
 
 }  // namespace Ruskel

@@ -14,10 +14,10 @@
 #include "game/common/audio_ids.h"
 #include "game/services/chest_manager.h"
 #include "game/services/store_manager.h"
-#include "game/ui/framework/dialog_background.h"
-#include "game/ui/framework/dialog_base.h"
-#include "game/ui/framework/dialog_fade_background.h"
-#include "game/ui/framework/service_lookup.h"
+#include "game/ui/dialogs/dialog_background.h"
+#include "game/ui/dialogs/dialog_base.h"
+#include "game/ui/dialogs/dialog_fade_background.h"
+#include "game/ui/service_lookup.h"
 #include "game/ui/style/ui_style.h"
 
 namespace Ruskel {
@@ -52,7 +52,7 @@ void OpenChestDialog::Build(Engine::Object& root) {
     Engine::Object& chest = Engine::Ui::AddNode(frameNode, "Chest", {0.5f, 0.45f}, {420, 420});
     dialog.chestImage = &Engine::Ui::AddImage(chest, UiStyle::IconSprite("golden_chest"));
     Engine::Object& container = Engine::Ui::AddNode(frameNode, "RewardContainer", {0.5f, 0.45f}, {600, 300});
-    dialog._rewardLayer = &RewardLayer::Build(Engine::Ui::AddNode(container, "RewardLayer"), "coin", 0);
+    dialog.rewardLayer_ = &RewardLayer::Build(Engine::Ui::AddNode(container, "RewardLayer"), "coin", 0);
     container.SetActive(false);
     Engine::Object& ok = Engine::Ui::AddNode(frameNode, "Ok", {0.5f, 0.85f}, {400, 160});
     UiStyle::AddLabelButton(ok, UiStyle::ButtonColour::Green, "OK")
@@ -72,25 +72,25 @@ OpenChestDialog* OpenChestDialog::Create() {
 }
 
 void OpenChestDialog::Awake() {
-    _analyticsManager = Ovra::ServiceOrNull<Ovra::IAnalyticsManager>();
-    _audioManager = Ovra::ServiceOrNull<Ovra::IAudioManager>();
-    _storeManager = Ovra::ServiceOrNull<IStoreManager>();
+    analyticsManager_ = Ovra::ServiceOrNull<Ovra::IAnalyticsManager>();
+    audioManager_ = Ovra::ServiceOrNull<Ovra::IAudioManager>();
+    storeManager_ = Ovra::ServiceOrNull<IStoreManager>();
     // The player has claimed the reward once the dialog starts hiding.
     OnWillHide(Engine::BindWeak(this, &OpenChestDialog::Credit));
 }
 
 void OpenChestDialog::SetChest(const Chest& chest) {
-    _item = Ovra::ServiceOrNull<IChestManager>()->ReceiveReward(chest);
+    item_ = Ovra::ServiceOrNull<IChestManager>()->ReceiveReward(chest);
     if (Engine::UiImage* image = chestImage.Get()) image->SetSprite(Engine::Sprite::Load(ChestSpritePath(chest.name)));
-    if (RewardLayer* layer = _rewardLayer.Get(); layer && _item) {
-        layer->SetReward(_item->name);
-        layer->SetAmount(_item->count);
+    if (RewardLayer* layer = rewardLayer_.Get(); layer && item_) {
+        layer->SetReward(item_->name);
+        layer->SetAmount(item_->count);
     }
 }
 
 void OpenChestDialog::Start() {
-    _analyticsManager->PushScreen("open_chest_dialog");
-    _screenPushed = true;
+    analyticsManager_->PushScreen("open_chest_dialog");
+    screenPushed_ = true;
     Engine::UiImage* image = chestImage.Get();
     if (image == nullptr) return;
     auto* rect = image->GetObject().GetComponent<Engine::RectTransform>();
@@ -101,7 +101,7 @@ void OpenChestDialog::Start() {
     t.SetLocalScale({0, 0, 1});
     Engine::Ref<Engine::RectTransform> rectRef(rect);
     // One jump: along the line from the start to p, lifted by a half sine of kJumpHeight (y is down).
-    _jumpTween = Engine::Tween::Value<float>(0.0f, 1.0f, kJumpSeconds,
+    jumpTween_ = Engine::Tween::Value<float>(0.0f, 1.0f, kJumpSeconds,
                                              [rectRef, from, p](float k) {
                                                  if (Engine::RectTransform* r = rectRef.Get())
                                                      r->SetAnchoredPosition(from + (p - from) * k +
@@ -116,9 +116,9 @@ void OpenChestDialog::Start() {
 
 void OpenChestDialog::StartIdle() {
     Engine::UiImage* image = chestImage.Get();
-    if (image == nullptr || _step > 0) return;
+    if (image == nullptr || step_ > 0) return;
     Engine::Transform& t = image->GetObject().GetTransform();
-    _idleTween = Engine::Sequence::Create()
+    idleTween_ = Engine::Sequence::Create()
                      .Append(Engine::Tween::Scale(t, {kPulseScale, kPulseScale, 1}, kIdleSeconds)
                                  .SetEase(Engine::Ease::InOutSine))
                      .Append(Engine::Tween::Scale(t, {1, 1, 1}, kIdleSeconds).SetEase(Engine::Ease::InOutSine))
@@ -127,18 +127,18 @@ void OpenChestDialog::StartIdle() {
 }
 
 void OpenChestDialog::Update(float) {
-    if (!_takesTaps) {
-        _takesTaps = true;
+    if (!takesTaps_) {
+        takesTaps_ = true;
         return;
     }
-    if (_step <= 1 && Engine::Input::GetMouseButtonDown(0)) OnTap();
+    if (step_ <= 1 && Engine::Input::GetMouseButtonDown(0)) OnTap();
 }
 
 void OpenChestDialog::OnTap() {
-    if (_step > 1) return;
-    _audioManager->PlaySound(Audio::Tap);
-    ++_step;
-    if (_step == 1) {
+    if (step_ > 1) return;
+    audioManager_->PlaySound(Audio::Tap);
+    ++step_;
+    if (step_ == 1) {
         OpenChest();
     } else if (Engine::Object* ok = okButton.Get()) {
         ok->SetActive(true);
@@ -146,13 +146,13 @@ void OpenChestDialog::OnTap() {
 }
 
 void OpenChestDialog::OpenChest() {
-    _idleTween.Pause();
+    idleTween_.Pause();
     Engine::UiImage* image = chestImage.Get();
     if (image == nullptr) return;
     Engine::Transform& t = image->GetObject().GetTransform();
     t.SetLocalScale({kPulseScale, kPulseScale, 1});
     Engine::Ref<OpenChestDialog> self(this);
-    _openTween = Engine::Sequence::Create()
+    openTween_ = Engine::Sequence::Create()
                      .Append(Engine::Tween::Scale(t, {1, 1, 1}, kOpenPulseSeconds).SetEase(Engine::Ease::InOutSine))
                      .Append(Engine::Tween::Scale(t, {kPulseScale, kPulseScale, 1}, kOpenPulseSeconds)
                                  .SetEase(Engine::Ease::InOutSine))
@@ -160,7 +160,7 @@ void OpenChestDialog::OpenChest() {
                      .OnComplete([self] {
                          OpenChestDialog* d = self.Get();
                          if (d == nullptr) return;
-                         d->_audioManager->PlaySound(Audio::ClaimGift);
+                         d->audioManager_->PlaySound(Audio::ClaimGift);
                          if (Engine::UiImage* i = d->chestImage.Get()) i->GetObject().SetActive(false);
                          if (Engine::Object* c = d->rewardContainer.Get()) c->SetActive(true);
                      })
@@ -168,22 +168,22 @@ void OpenChestDialog::OpenChest() {
 }
 
 void OpenChestDialog::OnOkPressed() {
-    _audioManager->PlaySound(Audio::Tap);
+    audioManager_->PlaySound(Audio::Tap);
     Hide();
 }
 
 void OpenChestDialog::Credit() {
-    if (_credited || !_item) return;
-    _credited = true;
-    _storeManager->AddBalance(_item->name, _item->count);
+    if (credited_ || !item_) return;
+    credited_ = true;
+    storeManager_->AddBalance(item_->name, item_->count);
 }
 
 void OpenChestDialog::OnDestroy() {
-    _idleTween.Kill(false);
-    _openTween.Kill(false);
-    _jumpTween.Kill(false);
-    if (_screenPushed) _analyticsManager->PopScreen();
-    _screenPushed = false;
+    idleTween_.Kill(false);
+    openTween_.Kill(false);
+    jumpTween_.Kill(false);
+    if (screenPushed_) analyticsManager_->PopScreen();
+    screenPushed_ = false;
     Dialog::OnDestroy();
 }
 

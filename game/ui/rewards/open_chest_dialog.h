@@ -19,7 +19,7 @@
 #include "engine/ui/ui_image.h"
 #include "game/services/chest_config.h"
 #include "game/services/reward_item.h"
-#include "game/ui/framework/dialog.h"
+#include "game/ui/dialogs/dialog.h"
 #include "game/ui/rewards/reward_layer.h"
 
 namespace Ovra {
@@ -41,9 +41,9 @@ public:
     // "Images/Icon/" + the name in lower case with blanks as "_".
     static std::string ChestSpritePath(const std::string& name);
 
-    const std::optional<RewardItem>& Item() const { return _item; }
-    int Step() const { return _step; }
-    bool IsCredited() const { return _credited; }
+    const std::optional<RewardItem>& Item() const { return item_; }
+    int Step() const { return step_; }
+    bool IsCredited() const { return credited_; }
 
     void OnTap();
     void OnOkPressed();
@@ -52,7 +52,7 @@ public:
     static void Build(Engine::Object& root);
 
     Engine::Ref<Engine::UiImage> chestImage;
-    Engine::Ref<RewardLayer> _rewardLayer;
+    Engine::Ref<RewardLayer> rewardLayer_;
     Engine::Ref<Engine::Object> rewardContainer;
     Engine::Ref<Engine::Object> okButton;
 
@@ -67,18 +67,18 @@ private:
     void OpenChest();
     void Credit();
 
-    std::optional<RewardItem> _item;
-    int _step = 0;
+    std::optional<RewardItem> item_;
+    int step_ = 0;
     // False until the dialog's first frame has passed: the press that opened it is not a tap on the chest.
-    bool _takesTaps = false;
-    Engine::Sequence _idleTween;
-    Engine::Sequence _openTween;
-    Engine::Tween _jumpTween;
-    std::shared_ptr<Ovra::IAnalyticsManager> _analyticsManager;
-    std::shared_ptr<Ovra::IAudioManager> _audioManager;
-    std::shared_ptr<IStoreManager> _storeManager;
-    bool _credited = false;
-    bool _screenPushed = false;
+    bool takesTaps_ = false;
+    Engine::Sequence idleTween_;
+    Engine::Sequence openTween_;
+    Engine::Tween jumpTween_;
+    std::shared_ptr<Ovra::IAnalyticsManager> analyticsManager_;
+    std::shared_ptr<Ovra::IAudioManager> audioManager_;
+    std::shared_ptr<IStoreManager> storeManager_;
+    bool credited_ = false;
+    bool screenPushed_ = false;
 };
 
 }  // namespace Ruskel

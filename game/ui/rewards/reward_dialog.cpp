@@ -9,7 +9,7 @@
 #include "game/common/audio_ids.h"
 #include "game/services/store_item_id.h"
 #include "game/services/store_manager.h"
-#include "game/ui/framework/service_lookup.h"
+#include "game/ui/service_lookup.h"
 
 namespace Ruskel {
 
@@ -19,7 +19,7 @@ void RewardDialog::Build(Engine::Object& root) {
     auto& dialog = root.AddComponent<RewardDialog>();
     Engine::Object& frame = BuildLayout(root, dialog, "REWARD");
     Engine::Object& reward = Engine::Ui::AddNode(frame, "RewardLayer", {0.5f, 0.36f}, {500, 180});
-    dialog._rewardLayer = &RewardLayer::Build(reward, std::string(StoreItemId::Coin), 50);
+    dialog.rewardLayer_ = &RewardLayer::Build(reward, std::string(StoreItemId::Coin), 50);
     // The message heads the dialog; the reward stands below it, above the button.
     if (Engine::Object* message = frame.FindChild("Message")) {
         if (auto* text = message->GetComponent<Engine::UiText>()) text->SetVertical(Engine::VerticalAlignment::Top);
@@ -34,27 +34,27 @@ RewardDialog* RewardDialog::Create() {
 
 void RewardDialog::Awake() {
     ConfirmDialog::Awake();
-    _analyticsManager = Ovra::ServiceOrNull<Ovra::IAnalyticsManager>();
-    _storeManager = Ovra::ServiceOrNull<IStoreManager>();
+    analyticsManager_ = Ovra::ServiceOrNull<Ovra::IAnalyticsManager>();
+    storeManager_ = Ovra::ServiceOrNull<IStoreManager>();
     // The player has claimed the reward once the dialog starts hiding.
     OnWillHide(Engine::BindWeak(this, &RewardDialog::Credit));
 }
 
 void RewardDialog::Start() {
-    _analyticsManager->PushScreen("reward_dialog");
-    _screenPushed = true;
+    analyticsManager_->PushScreen("reward_dialog");
+    screenPushed_ = true;
     Ovra::ServiceOrNull<Ovra::IAudioManager>()->PlaySound(Audio::ClaimGift);
 }
 
 void RewardDialog::Credit() {
-    if (_credited || !_item) return;
-    _credited = true;
-    _storeManager->AddBalance(_item->name, _item->count);
+    if (credited_ || !item_) return;
+    credited_ = true;
+    storeManager_->AddBalance(item_->name, item_->count);
 }
 
 void RewardDialog::OnDestroy() {
-    if (_screenPushed) _analyticsManager->PopScreen();
-    _screenPushed = false;
+    if (screenPushed_) analyticsManager_->PopScreen();
+    screenPushed_ = false;
     ConfirmDialog::OnDestroy();
 }
 

@@ -14,7 +14,7 @@
 
 #include "engine/core/ref.h"
 #include "game/services/reward_item.h"
-#include "game/ui/framework/confirm_dialog.h"
+#include "game/ui/dialogs/confirm_dialog.h"
 #include "game/ui/rewards/reward_layer.h"
 
 namespace Ovra {
@@ -30,14 +30,14 @@ public:
     static constexpr const char* kTemplatePath = "Prefabs/Dialogs/reward_dialog";
 
     static RewardDialog* Create();
-    void SetReward(RewardItem item) { _item = std::move(item); }
-    const std::optional<RewardItem>& Item() const { return _item; }
-    bool IsCredited() const { return _credited; }
+    void SetReward(RewardItem item) { item_ = std::move(item); }
+    const std::optional<RewardItem>& Item() const { return item_; }
+    bool IsCredited() const { return credited_; }
 
     static void RegisterTemplate();
     static void Build(Engine::Object& root);
 
-    Engine::Ref<RewardLayer> _rewardLayer;
+    Engine::Ref<RewardLayer> rewardLayer_;
 
 protected:
     void Awake() override;
@@ -47,11 +47,11 @@ protected:
 private:
     void Credit();
 
-    std::optional<RewardItem> _item;
-    std::shared_ptr<Ovra::IAnalyticsManager> _analyticsManager;
-    std::shared_ptr<IStoreManager> _storeManager;
-    bool _credited = false;
-    bool _screenPushed = false;
+    std::optional<RewardItem> item_;
+    std::shared_ptr<Ovra::IAnalyticsManager> analyticsManager_;
+    std::shared_ptr<IStoreManager> storeManager_;
+    bool credited_ = false;
+    bool screenPushed_ = false;
 };
 
 }  // namespace Ruskel

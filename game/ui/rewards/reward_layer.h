@@ -13,9 +13,9 @@ namespace Ruskel {
 
 class RewardLayer : public Engine::Component {
 public:
-    const std::string& Reward() const { return _reward; }
+    const std::string& Reward() const { return reward_; }
     void SetReward(std::string reward);
-    int Amount() const { return _amount; }
+    int Amount() const { return amount_; }
     void SetAmount(int amount);
 
     // The icon's name of a reward: "coin" -> "icon_coin", "shield" -> "icon_shield", others unchanged.
@@ -26,8 +26,8 @@ public:
     // An icon and an amount on the node, showing `reward` x `amount`.
     static RewardLayer& Build(Engine::Object& node, std::string reward, int amount);
 
-    Engine::Ref<Engine::UiImage> _rewardIcon;
-    Engine::Ref<Engine::UiText> _amountText;
+    Engine::Ref<Engine::UiImage> rewardIcon_;
+    Engine::Ref<Engine::UiText> amountText_;
 
 protected:
     void Awake() override;
@@ -35,8 +35,8 @@ protected:
 private:
     void Refresh();
 
-    std::string _reward;
-    int _amount = 0;
+    std::string reward_;
+    int amount_ = 0;
 };
 
 }  // namespace Ruskel

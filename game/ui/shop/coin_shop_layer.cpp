@@ -9,7 +9,7 @@
 #include "game/ui/shop/shop_dialog_interface.h"
 #include "engine/ui/canvas.h"
 #include "framework/utils.h"
-#include "game/ui/framework/rewarded_ad_step.h"
+#include "game/ui/dialogs/rewarded_ad_step.h"
 #include "game/ui/shop/shop_tab_layer.h"
 
 namespace Ruskel {

@@ -10,8 +10,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_image.h"
-#include "game/ui/framework/dialog_background.h"
-#include "game/ui/framework/dialog_fade_background.h"
+#include "game/ui/dialogs/dialog_background.h"
+#include "game/ui/dialogs/dialog_fade_background.h"
 #include "game/ui/shop/booster_shop_item.h"
 #include "game/ui/shop/booster_shop_layer.h"
 #include "game/ui/shop/character_shop_item.h"
@@ -35,7 +35,7 @@ ShopDialog* ShopDialog::Show(Engine::Canvas& canvas) {
 }
 
 void ShopDialog::OnCreated() {
-    if (_background) _background->SetTitleText("SHOP");
+    if (background_) background_->SetTitleText("SHOP");
     for (std::size_t k = 0; k < tabButtons.size() && k < std::size(kShopTabs); ++k) {
         tabButtons[k]->SetTab(kShopTabs[k]);
         tabButtons[k]->PressedCallback = [this, k] { OnTabPressed(k); };
@@ -170,9 +170,9 @@ void ShopDialog::Build(Engine::Object& root) {
                                                                 "Character" + std::to_string(i)));
     }
 
-    dialog._fadeBackground = &fade;
-    dialog._background = &frame;
-    dialog._dialogLayer = layer.GetComponent<RectTransform>();
+    dialog.fadeBackground_ = &fade;
+    dialog.background_ = &frame;
+    dialog.dialogLayer_ = layer.GetComponent<RectTransform>();
 }
 
 }  // namespace Ruskel

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "game/ui/framework/self_animating_dialog.h"
+#include "game/ui/dialogs/self_animating_dialog.h"
 #include "game/ui/shop/shop_dialog_interface.h"
 #include "game/ui/shop/shop_tab.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/ui/canvas.h"
-#include "game/ui/framework/info_dialog.h"
+#include "game/ui/dialogs/info_dialog.h"
 #include "game/ui/shop/shop_dialog_interface.h"
 
 namespace Ruskel::ShopMessages {

@@ -21,7 +21,7 @@
 #include "game/services/level_manager.h"
 #include "game/ui/menu/menu_scene.h"
 #include "game/ui/startup/service_utils.h"
-#include "game/ui/framework/transition_layer.h"
+#include "game/ui/dialogs/transition_layer.h"
 
 namespace Ruskel {
 namespace {

@@ -18,7 +18,7 @@ Engine::Vec2 SwipeHandTutorial::SwipeVector() const {
 }
 
 void SwipeHandTutorial::Awake() {
-    if (auto* rect = GetObject().GetComponent<Engine::RectTransform>()) _originPosition = rect->AnchoredPosition();
+    if (auto* rect = GetObject().GetComponent<Engine::RectTransform>()) originPosition_ = rect->AnchoredPosition();
 }
 
 void SwipeHandTutorial::SetTrail(bool on) {
@@ -31,14 +31,14 @@ void SwipeHandTutorial::SetTrail(bool on) {
 void SwipeHandTutorial::OnEnable() {
     auto* rect = GetObject().GetComponent<Engine::RectTransform>();
     if (rect == nullptr) return;
-    rect->SetAnchoredPosition(_originPosition);
-    if (_action.IsValid()) {
-        _action.Restart();
-        _action.Play();
+    rect->SetAnchoredPosition(originPosition_);
+    if (action_.IsValid()) {
+        action_.Restart();
+        action_.Play();
         return;
     }
     SetTrail(true);
-    const Engine::Vec2 origin = _originPosition, end = _originPosition + SwipeVector();
+    const Engine::Vec2 origin = originPosition_, end = originPosition_ + SwipeVector();
     Engine::Ref<Engine::RectTransform> actor(rect);
     Engine::Ref<SwipeHandTutorial> self(this);
     auto move = [actor](Engine::Vec2 from, Engine::Vec2 to, float seconds) {
@@ -53,7 +53,7 @@ void SwipeHandTutorial::OnEnable() {
             if (Engine::UiImage* i = image.Get()) i->SetAlpha(a);
         });
     };
-    _action = Engine::Sequence::Create()
+    action_ = Engine::Sequence::Create()
                   .Append(move(origin, end, swipeDuration))
                   .AppendCallback([self] {
                       if (SwipeHandTutorial* s = self.Get()) s->SetTrail(false);
@@ -69,8 +69,8 @@ void SwipeHandTutorial::OnEnable() {
                   .SetTarget(*this);
 }
 
-void SwipeHandTutorial::OnDisable() { _action.Pause(); }
+void SwipeHandTutorial::OnDisable() { action_.Pause(); }
 
-void SwipeHandTutorial::OnDestroy() { _action.Kill(false); }
+void SwipeHandTutorial::OnDestroy() { action_.Kill(false); }
 
 }  // namespace Ruskel

@@ -26,7 +26,7 @@ public:
     // Optional: a trail on a child object, switched on and off with the swipe.
     Engine::Ref<Engine::TrailRenderer> trailRenderer;
 
-    Engine::Vec2 Origin() const { return _originPosition; }
+    Engine::Vec2 Origin() const { return originPosition_; }
     // The movement of one swipe (y down).
     Engine::Vec2 SwipeVector() const;
 
@@ -39,8 +39,8 @@ protected:
 private:
     void SetTrail(bool on);
 
-    Engine::Vec2 _originPosition;
-    Engine::Sequence _action;
+    Engine::Vec2 originPosition_;
+    Engine::Sequence action_;
 };
 
 }  // namespace Ruskel

@@ -38,7 +38,7 @@ void TutorialMove::StartAction() {
         from = element.endPosition;
     }
     sequence.AppendInterval(delayEnd);
-    _tween = sequence.SetLoops(-1).SetTarget(*this);
+    tween_ = sequence.SetLoops(-1).SetTarget(*this);
 }
 
 void TutorialScale::StartAction() {
@@ -66,7 +66,7 @@ void TutorialScale::StartAction() {
         });
     }
     sequence.AppendInterval(delayEnd);
-    _tween = sequence.SetLoops(-1).SetTarget(*this);
+    tween_ = sequence.SetLoops(-1).SetTarget(*this);
 }
 
 void TutorialColor::StartAction() {
@@ -88,7 +88,7 @@ void TutorialColor::StartAction() {
         from = to;
     }
     sequence.AppendInterval(delayEnd);
-    _tween = sequence.SetLoops(-1).SetTarget(*this);
+    tween_ = sequence.SetLoops(-1).SetTarget(*this);
 }
 
 }  // namespace Ruskel

@@ -47,13 +47,13 @@ public:
     float delayEnd = 0;
 
     virtual void StartAction() {}
-    bool IsRunning() const { return _tween.IsActive(); }
+    bool IsRunning() const { return tween_.IsActive(); }
 
 protected:
     void Start() override { StartAction(); }
-    void OnDestroy() override { _tween.Kill(false); }
+    void OnDestroy() override { tween_.Kill(false); }
 
-    Engine::Sequence _tween;
+    Engine::Sequence tween_;
 };
 
 class TutorialMove : public TutorialAction {

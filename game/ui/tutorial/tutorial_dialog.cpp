@@ -4,10 +4,10 @@
 #include "engine/core/prefabs.h"
 #include "engine/ui/ui_builder.h"
 #include "framework/analytics/analytics_manager.h"
-#include "game/ui/framework/dialog_background.h"
-#include "game/ui/framework/dialog_base.h"
-#include "game/ui/framework/dialog_fade_background.h"
-#include "game/ui/framework/service_lookup.h"
+#include "game/ui/dialogs/dialog_background.h"
+#include "game/ui/dialogs/dialog_base.h"
+#include "game/ui/dialogs/dialog_fade_background.h"
+#include "game/ui/service_lookup.h"
 #include "game/ui/style/ui_style.h"
 #include "game/ui/tutorial/tutorial_steps.h"
 
@@ -50,26 +50,26 @@ TutorialDialog* TutorialDialog::Create() {
 }
 
 void TutorialDialog::Awake() {
-    _analyticsManager = Ovra::ServiceOrNull<Ovra::IAnalyticsManager>();
-    _analyticsManager->PushScreen("tutorial_dialog");
-    _screenPushed = true;
+    analyticsManager_ = Ovra::ServiceOrNull<Ovra::IAnalyticsManager>();
+    analyticsManager_->PushScreen("tutorial_dialog");
+    screenPushed_ = true;
 }
 
 void TutorialDialog::OnDestroy() {
-    _buttonDelay.Kill(false);
-    if (_screenPushed) _analyticsManager->PopScreen();
-    _screenPushed = false;
+    buttonDelay_.Kill(false);
+    if (screenPushed_) analyticsManager_->PopScreen();
+    screenPushed_ = false;
     Dialog::OnDestroy();
 }
 
 void TutorialDialog::SetTutorial(std::vector<std::string> steps) {
-    _steps = std::move(steps);
-    _currentStep = 0;
+    steps_ = std::move(steps);
+    currentStep_ = 0;
     UpdateShowTutorial();
 }
 
 void TutorialDialog::UpdateShowTutorial() {
-    if (_currentStep >= static_cast<int>(_steps.size())) return;
+    if (currentStep_ >= static_cast<int>(steps_.size())) return;
     if (Engine::RectTransform* container = containerTransform.Get()) {
         Engine::Object& node = container->GetObject();
         while (node.ChildCount() > 0) {
@@ -77,19 +77,19 @@ void TutorialDialog::UpdateShowTutorial() {
             child->SetActive(false);
             Engine::Object::DestroyImmediate(child);
         }
-        const std::string path = kStepPathPrefix + _steps[static_cast<std::size_t>(_currentStep)];
+        const std::string path = kStepPathPrefix + steps_[static_cast<std::size_t>(currentStep_)];
         if (Engine::Prefabs::Has(path)) Engine::Ui::Instantiate(path, &node);
     }
-    ++_currentStep;
-    const bool last = _currentStep >= static_cast<int>(_steps.size());
+    ++currentStep_;
+    const bool last = currentStep_ >= static_cast<int>(steps_.size());
     if (Engine::UiText* t = buttonText.Get()) t->SetText(last ? "Done" : "Next");
     if (Engine::Button* b = nextButton.Get()) {
         b->GetObject().SetActive(false);
         b->SetInteractable(false);
     }
-    _buttonDelay.Kill(false);
+    buttonDelay_.Kill(false);
     Engine::Ref<TutorialDialog> self(this);
-    _buttonDelay = Engine::Sequence::Create()
+    buttonDelay_ = Engine::Sequence::Create()
                        .AppendInterval(kButtonDelaySeconds)
                        .AppendCallback([self] {
                            TutorialDialog* d = self.Get();
@@ -103,7 +103,7 @@ void TutorialDialog::UpdateShowTutorial() {
 }
 
 void TutorialDialog::OnButtonNextTouched() {
-    if (_currentStep < static_cast<int>(_steps.size())) {
+    if (currentStep_ < static_cast<int>(steps_.size())) {
         UpdateShowTutorial();
         return;
     }

@@ -18,7 +18,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_text.h"
-#include "game/ui/framework/dialog.h"
+#include "game/ui/dialogs/dialog.h"
 
 namespace Ovra {
 struct IAnalyticsManager;
@@ -36,8 +36,8 @@ public:
     void SetTutorial(std::vector<std::string> steps);
     void OnButtonNextTouched();
 
-    int CurrentStep() const { return _currentStep; }
-    std::size_t StepCount() const { return _steps.size(); }
+    int CurrentStep() const { return currentStep_; }
+    std::size_t StepCount() const { return steps_.size(); }
 
     static void RegisterTemplate();
     static void Build(Engine::Object& root);
@@ -53,11 +53,11 @@ protected:
 private:
     void UpdateShowTutorial();
 
-    std::vector<std::string> _steps;
-    int _currentStep = 0;
-    Engine::Sequence _buttonDelay;
-    std::shared_ptr<Ovra::IAnalyticsManager> _analyticsManager;
-    bool _screenPushed = false;
+    std::vector<std::string> steps_;
+    int currentStep_ = 0;
+    Engine::Sequence buttonDelay_;
+    std::shared_ptr<Ovra::IAnalyticsManager> analyticsManager_;
+    bool screenPushed_ = false;
 };
 
 }  // namespace Ruskel

@@ -29,12 +29,12 @@ void DotProgressBar::Build(Engine::Object& root) {
 
 void DotProgressBar::SetProgress(int value, int max) {
     Engine::Object* templateDot = dot.Get();
-    while (templateDot != nullptr && static_cast<int>(_list.size()) < max) {
-        Engine::Object* made = Engine::Object::Instantiate(*templateDot, "Dot" + std::to_string(_list.size()), &GetObject());
-        _list.emplace_back(made);
+    while (templateDot != nullptr && static_cast<int>(list_.size()) < max) {
+        Engine::Object* made = Engine::Object::Instantiate(*templateDot, "Dot" + std::to_string(list_.size()), &GetObject());
+        list_.emplace_back(made);
     }
-    for (std::size_t i = 0; i < _list.size(); ++i) {
-        Engine::Object* d = _list[i].Get();
+    for (std::size_t i = 0; i < list_.size(); ++i) {
+        Engine::Object* d = list_[i].Get();
         if (d == nullptr) continue;
         int index = static_cast<int>(i);
         if (auto* image = d->GetComponent<Engine::UiImage>()) image->SetSprite(index < value ? highlighed : normal);

@@ -16,8 +16,8 @@ public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/DotProgressBar";
 
     void SetProgress(int value, int max);
-    std::size_t DotCount() const { return _list.size(); }
-    Engine::Object* Dot(std::size_t index) const { return index < _list.size() ? _list[index].Get() : nullptr; }
+    std::size_t DotCount() const { return list_.size(); }
+    Engine::Object* Dot(std::size_t index) const { return index < list_.size() ? list_[index].Get() : nullptr; }
 
     static void RegisterTemplate();
     static void Build(Engine::Object& root);
@@ -28,7 +28,7 @@ public:
     Engine::Sprite normal;
 
 private:
-    std::vector<Engine::Ref<Engine::Object>> _list;
+    std::vector<Engine::Ref<Engine::Object>> list_;
 };
 
 }  // namespace Ruskel

@@ -7,7 +7,7 @@
 #include "framework/audio/audio_manager.h"
 #include "game/common/audio_ids.h"
 #include "game/services/energy_manager.h"
-#include "game/ui/framework/service_lookup.h"
+#include "game/ui/service_lookup.h"
 #include "game/ui/style/ui_style.h"
 #include "game/common/time_utils.h"
 
@@ -36,9 +36,9 @@ void EnergyBar::Build(Engine::Object& root) {
 }
 
 void EnergyBar::Update(float dt) {
-    _sinceRefresh += dt;
-    while (_sinceRefresh >= kRefreshSeconds) {
-        _sinceRefresh -= kRefreshSeconds;
+    sinceRefresh_ += dt;
+    while (sinceRefresh_ >= kRefreshSeconds) {
+        sinceRefresh_ -= kRefreshSeconds;
         UpdateEnergyAndTime();
     }
 }

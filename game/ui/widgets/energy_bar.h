@@ -33,7 +33,7 @@ protected:
     void Update(float dt) override;
 
 private:
-    float _sinceRefresh = 0;
+    float sinceRefresh_ = 0;
 };
 
 }  // namespace Ruskel

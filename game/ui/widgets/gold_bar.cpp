@@ -4,7 +4,7 @@
 #include "engine/core/prefabs.h"
 #include "engine/ui/ui_builder.h"
 #include "game/common/audio_ids.h"
-#include "game/ui/framework/service_lookup.h"
+#include "game/ui/service_lookup.h"
 #include "game/ui/style/ui_style.h"
 
 namespace Ruskel {
@@ -33,18 +33,18 @@ void GoldBar::Build(Engine::Object& root) {
     auto& bar = root.AddComponent<GoldBar>();
     UiStyle::AddLabelButton(plus, UiStyle::ButtonColour::Green, "+", 60)
         .AddListener(Engine::BindWeak(&bar, &GoldBar::OnPlusButtonPressed));
-    bar._amountText = &text;
+    bar.amountText_ = &text;
 }
 
 void GoldBar::Initialize() {
-    if (_initialized) return;
-    _initialized = true;
-    _audioManager = Ovra::ServiceOrNull<Ovra::IAudioManager>();
-    _storeManager = Ovra::ServiceOrNull<IStoreManager>();
+    if (initialized_) return;
+    initialized_ = true;
+    audioManager_ = Ovra::ServiceOrNull<Ovra::IAudioManager>();
+    storeManager_ = Ovra::ServiceOrNull<IStoreManager>();
     // The handle is cleared when the bar is destroyed, so `this` never outlives the registration.
-    _handle.Bind(*_storeManager).AddObserver({.OnItemBalanceChanged = [this](const std::string& itemId, int balance,
+    handle_.Bind(*storeManager_).AddObserver({.OnItemBalanceChanged = [this](const std::string& itemId, int balance,
                                                                             int) { OnItemBalanceChanged(itemId, balance); }});
-    SetAmount(_storeManager->GetBalance(kCoin));
+    SetAmount(storeManager_->GetBalance(kCoin));
 }
 
 void GoldBar::Awake() {
@@ -54,20 +54,20 @@ void GoldBar::Awake() {
 
 void GoldBar::SetAmount(int amount) {
     Initialize();
-    if (amount == _amount) return;
-    _amount = amount;
+    if (amount == amount_) return;
+    amount_ = amount;
     Refresh();
 }
 
 void GoldBar::Refresh() {
-    if (Engine::UiText* t = _amountText.Get()) t->SetText(std::to_string(_amount));
+    if (Engine::UiText* t = amountText_.Get()) t->SetText(std::to_string(amount_));
 }
 
 void GoldBar::OnItemBalanceChanged(const std::string& itemId, int balance) {
     if (itemId != kCoin) return;
-    _tween.Kill(false);
+    tween_.Kill(false);
     Engine::Ref<GoldBar> self(this);
-    _tween = Engine::Tween::To<int>([self] { return self ? self->_amount : 0; },
+    tween_ = Engine::Tween::To<int>([self] { return self ? self->amount_ : 0; },
                                     Engine::BindWeak(this, &GoldBar::SetAmount),
                                     balance, kCountSeconds)
                  .SetTarget(*this)
@@ -75,14 +75,14 @@ void GoldBar::OnItemBalanceChanged(const std::string& itemId, int balance) {
 }
 
 void GoldBar::OnPlusButtonPressed() {
-    _audioManager->PlaySound(Audio::Tap);
+    audioManager_->PlaySound(Audio::Tap);
     if (PlusPressedCallback) PlusPressedCallback();
 }
 
 void GoldBar::OnDestroy() {
-    _handle.Clear();
-    _tween.Kill(false);
-    _tween = {};
+    handle_.Clear();
+    tween_.Kill(false);
+    tween_ = {};
 }
 
 }  // namespace Ruskel

@@ -26,12 +26,12 @@ public:
 
     std::function<void()> PlusPressedCallback = [] {};
 
-    int Amount() const { return _amount; }
+    int Amount() const { return amount_; }
     void SetAmount(int amount);
     void OnPlusButtonPressed();
 
     // A count is running.
-    bool IsAnimating() const { return _tween.IsActive(); }
+    bool IsAnimating() const { return tween_.IsActive(); }
 
     static void RegisterTemplate();
     static void Build(Engine::Object& root);
@@ -45,13 +45,13 @@ private:
     void OnItemBalanceChanged(const std::string& itemId, int balance);
     void Refresh();
 
-    Engine::Ref<Engine::UiText> _amountText;
-    std::shared_ptr<Ovra::IAudioManager> _audioManager;
-    std::shared_ptr<IStoreManager> _storeManager;
-    Ovra::ObserverHandle _handle;
-    bool _initialized = false;
-    int _amount = 0;
-    Engine::Tween _tween;
+    Engine::Ref<Engine::UiText> amountText_;
+    std::shared_ptr<Ovra::IAudioManager> audioManager_;
+    std::shared_ptr<IStoreManager> storeManager_;
+    Ovra::ObserverHandle handle_;
+    bool initialized_ = false;
+    int amount_ = 0;
+    Engine::Tween tween_;
 };
 
 }  // namespace Ruskel

@@ -20,27 +20,27 @@ void StarLayer::Build(Engine::Object& root) {
     row.SetSpacing(20);
     row.SetAlignment({0.5f, 0.5f});
     auto& layer = root.AddComponent<StarLayer>();
-    layer._enabledStarSprite = UiStyle::IconSprite("icon_star");
-    layer._disabledStarSprite = UiStyle::IconSprite("icon_star_empty");
+    layer.enabledStarSprite_ = UiStyle::IconSprite("icon_star");
+    layer.disabledStarSprite_ = UiStyle::IconSprite("icon_star_empty");
     for (int i = 0; i < kStarCount; ++i) {
         Engine::Object& star = Engine::Ui::AddNode(root, "Star" + std::to_string(i), {0, 0}, kStarSize);
-        auto& image = Engine::Ui::AddImage(star, layer._disabledStarSprite);
+        auto& image = Engine::Ui::AddImage(star, layer.disabledStarSprite_);
         image.SetPreserveAspect(true);
         image.SetRaycastTarget(false);
-        layer._starImages.emplace_back(&image);
+        layer.starImages_.emplace_back(&image);
     }
 }
 
 void StarLayer::SetStars(int stars) {
-    if (stars == _stars) return;
-    _stars = stars;
+    if (stars == stars_) return;
+    stars_ = stars;
     Refresh();
 }
 
 void StarLayer::Refresh() {
-    for (std::size_t i = 0; i < _starImages.size(); ++i)
-        if (Engine::UiImage* image = _starImages[i].Get())
-            image->SetSprite(static_cast<int>(i) < _stars ? _enabledStarSprite : _disabledStarSprite);
+    for (std::size_t i = 0; i < starImages_.size(); ++i)
+        if (Engine::UiImage* image = starImages_[i].Get())
+            image->SetSprite(static_cast<int>(i) < stars_ ? enabledStarSprite_ : disabledStarSprite_);
 }
 
 }  // namespace Ruskel

@@ -15,22 +15,22 @@ class StarLayer : public Engine::Component {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/StarLayer";
 
-    int Stars() const { return _stars; }
+    int Stars() const { return stars_; }
     void SetStars(int stars);
 
     static void RegisterTemplate();
     static void Build(Engine::Object& root);
 
-    Engine::Sprite _enabledStarSprite;
-    Engine::Sprite _disabledStarSprite;
-    std::vector<Engine::Ref<Engine::UiImage>> _starImages;
+    Engine::Sprite enabledStarSprite_;
+    Engine::Sprite disabledStarSprite_;
+    std::vector<Engine::Ref<Engine::UiImage>> starImages_;
 
 protected:
     void Awake() override { Refresh(); }
 
 private:
     void Refresh();
-    int _stars = 0;
+    int stars_ = 0;
 };
 
 }  // namespace Ruskel

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "framework/ads/backoff_retrier.h"
-#include "framework/ads/cooldown_capper.h"
+#include "framework/ads/capper.h"
 #include "framework/ads/default_full_screen_ad.h"
 #include "framework/ads/guarded_full_screen_ad.h"
 #include "framework/ads/lock_capper.h"
 #include "framework/ads/multi_full_screen_ad.h"
 #include "framework/ads/null_retrier.h"
+#include "framework/ads/retrier.h"
 #include "tests/framework/ads/ad_test_support.h"
 #include "tests/framework/ads/bridge_ad_test_support.h"
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <vector>
 
-#include "framework/ads/cooldown_capper.h"
+#include "framework/ads/capper.h"
 #include "framework/ads/lock_capper.h"
 #include "tests/framework/ads/ad_test_support.h"
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "framework/ads/cooldown_capper.h"
+#include "framework/ads/capper.h"
 #include "framework/ads/generic_banner_ad.h"
 #include "framework/ads/generic_full_screen_ad.h"
 #include "framework/ads/lock_capper.h"
 #include "framework/ads/null_retrier.h"
-#include "framework/ads/backoff_retrier.h"
+#include "framework/ads/retrier.h"
 #include "tests/framework/ads/ad_test_support.h"
 
 namespace {

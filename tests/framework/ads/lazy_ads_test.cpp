@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/ads/cooldown_capper.h"
+#include "framework/ads/capper.h"
 #include "framework/ads/lazy_banner_ad.h"
 #include "framework/ads/lazy_full_screen_ad.h"
 #include "tests/framework/ads/ad_test_support.h"

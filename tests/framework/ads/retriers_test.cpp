@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/tasks/completed_task.h"
-#include "framework/ads/backoff_retrier.h"
 #include "framework/ads/null_retrier.h"
+#include "framework/ads/retrier.h"
 #include "tests/framework/ads/ad_test_support.h"
 
 namespace {

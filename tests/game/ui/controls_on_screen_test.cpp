@@ -10,7 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "game/ui/framework/dialog_fade_background.h"
+#include "game/ui/dialogs/dialog_fade_background.h"
 #include "game/ui/level_scene/level_scene.h"
 #include "game/world/level/level_view.h"
 #include "game/world/state/default_state_manager.h"

@@ -9,7 +9,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/tasks/task_scheduler.h"
 #include "framework/data_manager.h"
-#include "game/ui/framework/transition_layer.h"
+#include "game/ui/dialogs/transition_layer.h"
 #include "game/ui/level_scene/level_scene.h"
 #include "tests/game/ui/character_swipes.h"
 #include "tests/game/ui/sdk_bootstrap_wait.h"

@@ -106,17 +106,17 @@ TEST_F(StatusWidgets, StarLayerLightsTheFirstStars) {
     StarLayer* stars = Make<StarLayer>(StarLayer::kTemplatePath);
     auto lit = [&] {
         int n = 0;
-        for (auto& image : stars->_starImages) n += image->GetSprite() == stars->_enabledStarSprite ? 1 : 0;
+        for (auto& image : stars->starImages_) n += image->GetSprite() == stars->enabledStarSprite_ ? 1 : 0;
         return n;
     };
     EXPECT_EQ(lit(), 0);
     stars->SetStars(2);
     EXPECT_EQ(lit(), 2);
-    EXPECT_TRUE(stars->_starImages[0]->GetSprite() == stars->_enabledStarSprite);
-    EXPECT_TRUE(stars->_starImages[2]->GetSprite() == stars->_disabledStarSprite);
-    stars->_starImages[0]->SetSprite({});  // setting 2 again changes nothing
+    EXPECT_TRUE(stars->starImages_[0]->GetSprite() == stars->enabledStarSprite_);
+    EXPECT_TRUE(stars->starImages_[2]->GetSprite() == stars->disabledStarSprite_);
+    stars->starImages_[0]->SetSprite({});  // setting 2 again changes nothing
     stars->SetStars(2);
-    EXPECT_FALSE(stars->_starImages[0]->GetSprite().IsValid());
+    EXPECT_FALSE(stars->starImages_[0]->GetSprite().IsValid());
     stars->SetStars(7);
     EXPECT_EQ(lit(), 3);
     stars->SetStars(-1);

@@ -11,8 +11,7 @@
 #include <vector>
 
 #include "engine/core/resources.h"
-#include "framework/ads/backoff_retrier.h"
-#include "framework/ads/cooldown_capper.h"
+#include "framework/ads/capper.h"
 #include "framework/ads/generic_banner_ad.h"
 #include "framework/ads/generic_full_screen_ad.h"
 #include "framework/ads/lock_capper.h"
@@ -23,6 +22,7 @@
 #include "framework/ads/null_banner_ad.h"
 #include "framework/ads/null_full_screen_ad.h"
 #include "framework/ads/null_retrier.h"
+#include "framework/ads/retrier.h"
 #include "framework/native/plugin_manager.h"
 #include "tests/framework/ads/bridge_ad_test_support.h"
 

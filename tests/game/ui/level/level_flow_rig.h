@@ -32,7 +32,7 @@
 #include "game/services/default_store_manager.h"
 #include "game/services/default_tutorial_manager.h"
 #include "game/services/skin.h"
-#include "game/ui/framework/transition_layer.h"
+#include "game/ui/dialogs/transition_layer.h"
 #include "game/ui/level_scene/level_scene.h"
 #include "game/ui/level_scene/menu_scene_entry.h"
 #include "game/ui/level_scene/scene_change.h"

@@ -8,7 +8,7 @@
 
 #include "engine/render/camera.h"
 #include "game/services/store_item_id.h"
-#include "game/ui/framework/transition_layer.h"
+#include "game/ui/dialogs/transition_layer.h"
 #include "game/ui/level/play_dialog.h"
 #include "game/ui/level_scene/level_scene.h"
 #include "game/ui/rewards/lucky_wheel_dialog.h"

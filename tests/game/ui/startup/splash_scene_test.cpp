@@ -36,7 +36,7 @@
 #include "game/services/store_manager.h"
 #include "game/services/time_manager.h"
 #include "game/services/tutorial_manager.h"
-#include "game/ui/framework/transition_layer.h"
+#include "game/ui/dialogs/transition_layer.h"
 #include "game/ui/menu/select_level_layer.h"
 #include "tests/game/ui/assets_without.h"
 #include "tests/game/ui/game_rig.h"

@@ -1,12 +1,12 @@
-#include "game/ui/framework/rewarded_ad_step.h"
+#include "game/ui/dialogs/rewarded_ad_step.h"
 
 #include <exception>
 
 #include "engine/core/ref.h"
 #include "engine/log/log.h"
-#include "game/ui/framework/block_dialog.h"
-#include "game/ui/framework/info_dialog.h"
-#include "game/ui/framework/service_lookup.h"
+#include "game/ui/dialogs/block_dialog.h"
+#include "game/ui/dialogs/info_dialog.h"
+#include "game/ui/service_lookup.h"
 
 namespace Ruskel {
 namespace {

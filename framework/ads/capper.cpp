@@ -1,4 +1,4 @@
-#include "framework/ads/cooldown_capper.h"
+#include "framework/ads/capper.h"
 
 #include "engine/tasks/task_scheduler.h"
 #include "framework/ads/ad_time.h"

@@ -1,4 +1,4 @@
-#include "game/ui/framework/transition_layer.h"
+#include "game/ui/dialogs/transition_layer.h"
 
 #include <stdexcept>
 
@@ -9,7 +9,7 @@
 
 namespace Ruskel {
 
-Engine::Ref<TransitionLayer> TransitionLayer::_sharedInstance;
+Engine::Ref<TransitionLayer> TransitionLayer::sharedInstance_;
 
 void TransitionLayer::RegisterTemplate() { Engine::Ui::RegisterTemplate(kTemplatePath, &TransitionLayer::Build); }
 
@@ -18,23 +18,23 @@ void TransitionLayer::Build(Engine::Object& root) {
     Engine::Object& cover = Engine::Ui::AddNode(root, "Cover");
     Engine::Ui::AddImage(cover, UiStyle::kCover);  // a raycast target: the cover takes every touch
     auto& layer = root.AddComponent<TransitionLayer>();
-    layer._image = cover.GetComponent<Engine::UiImage>();
+    layer.image_ = cover.GetComponent<Engine::UiImage>();
 }
 
-TransitionLayer* TransitionLayer::Existing() { return _sharedInstance.Get(); }
+TransitionLayer* TransitionLayer::Existing() { return sharedInstance_.Get(); }
 
 TransitionLayer& TransitionLayer::Instance() {
-    if (TransitionLayer* live = _sharedInstance.Get()) return *live;
+    if (TransitionLayer* live = sharedInstance_.Get()) return *live;
     if (!Engine::Prefabs::Has(kTemplatePath)) RegisterTemplate();
     auto* layer = Engine::Ui::Instantiate<TransitionLayer>(kTemplatePath);
     if (layer == nullptr) throw std::runtime_error("The transition layer's template has no TransitionLayer");
     layer->GetObject().DontDestroyOnLoad();
-    _sharedInstance = layer;
+    sharedInstance_ = layer;
     return *layer;
 }
 
 void TransitionLayer::Awake() {
-    if (Engine::UiImage* image = _image.Get()) {
+    if (Engine::UiImage* image = image_.Get()) {
         Engine::Color c = image->GetColor();
         image->SetColor({c.r, c.g, c.b, 0});
         image->GetObject().SetActive(false);
@@ -43,35 +43,35 @@ void TransitionLayer::Awake() {
 
 void TransitionLayer::OnDestroy() {
     StopRunningFade();
-    if (_sharedInstance.Get() == nullptr || _sharedInstance.Get() == this) _sharedInstance.Reset();
+    if (sharedInstance_.Get() == nullptr || sharedInstance_.Get() == this) sharedInstance_.Reset();
 }
 
 float TransitionLayer::CoverAlpha() const {
-    Engine::UiImage* image = _image.Get();
+    Engine::UiImage* image = image_.Get();
     return image != nullptr ? image->GetColor().a : 0;
 }
 
 bool TransitionLayer::IsCovering() const {
-    Engine::UiImage* image = _image.Get();
+    Engine::UiImage* image = image_.Get();
     return image != nullptr && image->GetObject().ActiveSelf();
 }
 
 void TransitionLayer::StopRunningFade() {
     // Stopped without completing: its end step does not run.
-    _tween.Kill(false);
-    _tween = {};
+    tween_.Kill(false);
+    tween_ = {};
     // Dropping the source abandons the replaced fade's task: whoever awaits it is destroyed, not resumed.
-    std::optional<Engine::TaskCompletionSource<>> replaced = std::move(_pending);
-    _pending.reset();
+    std::optional<Engine::TaskCompletionSource<>> replaced = std::move(pending_);
+    pending_.reset();
 }
 
 void TransitionLayer::Finish(bool deactivate) {
     if (deactivate)
-        if (Engine::UiImage* image = _image.Get()) image->GetObject().SetActive(false);
-    _tween = {};
+        if (Engine::UiImage* image = image_.Get()) image->GetObject().SetActive(false);
+    tween_ = {};
     // Come to rest first: the awaiting flow resumes inside SetResult and may start the next fade.
-    std::optional<Engine::TaskCompletionSource<>> done = std::move(_pending);
-    _pending.reset();
+    std::optional<Engine::TaskCompletionSource<>> done = std::move(pending_);
+    pending_.reset();
     if (done) done->TrySetResult();
 }
 
@@ -86,8 +86,8 @@ Engine::Task<> TransitionLayer::StartFade(float to, float duration, bool deactiv
     Engine::TaskCompletionSource<> source;
     Engine::Task<> task = source.GetTask();
     StopRunningFade();
-    _pending = std::move(source);
-    Engine::UiImage* image = _image.Get();
+    pending_ = std::move(source);
+    Engine::UiImage* image = image_.Get();
     if (image == nullptr) {
         Finish(false);
         return task;
@@ -102,7 +102,7 @@ Engine::Task<> TransitionLayer::StartFade(float to, float duration, bool deactiv
                      },
                      to, duration)
                      .SetTarget(*this);
-    _tween = Engine::Sequence::Create()
+    tween_ = Engine::Sequence::Create()
                  .Append(alpha)
                  .AppendCallback([self, deactivateAtEnd] {
                      if (TransitionLayer* layer = self.Get()) layer->Finish(deactivateAtEnd);

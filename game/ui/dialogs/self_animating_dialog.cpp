@@ -1,4 +1,4 @@
-#include "game/ui/framework/self_animating_dialog.h"
+#include "game/ui/dialogs/self_animating_dialog.h"
 
 #include "engine/core/bind_weak.h"
 #include "engine/core/object.h"
@@ -6,7 +6,7 @@
 #include "engine/ui/ui_builder.h"
 #include "game/common/audio_ids.h"
 #include "game/services/click_event.h"
-#include "game/ui/framework/service_lookup.h"
+#include "game/ui/service_lookup.h"
 
 namespace Ruskel {
 
@@ -15,43 +15,43 @@ Engine::Object* SelfAnimatingDialog::InstantiateUnder(Engine::Canvas& canvas, st
 }
 
 void SelfAnimatingDialog::EnsureInitialized() {
-    if (_initialized) return;
-    _initialized = true;
-    _analyticsManager = Ovra::ServiceOrNull<Ovra::IAnalyticsManager>();
-    _audioManager = Ovra::ServiceOrNull<Ovra::IAudioManager>();
+    if (initialized_) return;
+    initialized_ = true;
+    analyticsManager_ = Ovra::ServiceOrNull<Ovra::IAnalyticsManager>();
+    audioManager_ = Ovra::ServiceOrNull<Ovra::IAudioManager>();
     InitializeServices();
 }
 
 void SelfAnimatingDialog::Awake() {
     EnsureInitialized();
-    _analyticsManager->PushScreen(ScreenName());
-    _screenPushed = true;
+    analyticsManager_->PushScreen(ScreenName());
+    screenPushed_ = true;
     Engine::Ref<SelfAnimatingDialog> self(this);
-    if (DialogBackground* frame = _background.Get()) {
+    if (DialogBackground* frame = background_.Get()) {
         frame->CloseButtonCallback = Engine::BindWeak(this, &SelfAnimatingDialog::OnCloseRequested);
     }
-    if (DialogFadeBackground* fade = _fadeBackground.Get(); fade && ReactsToOutside()) {
+    if (DialogFadeBackground* fade = fadeBackground_.Get(); fade && ReactsToOutside()) {
         fade->OutsideCallback = Engine::BindWeak(this, &SelfAnimatingDialog::OnOutsideRequested);
     }
-    _isActive = false;
-    if (Engine::RectTransform* layer = _dialogLayer.Get()) {
+    isActive_ = false;
+    if (Engine::RectTransform* layer = dialogLayer_.Get()) {
         Engine::Transform& t = layer->GetTransform();
         t.SetLocalScale({kOpeningScale, kOpeningScale, kOpeningScale});
-        _sequence = Engine::Sequence::Create()
+        sequence_ = Engine::Sequence::Create()
                         .Append(Engine::Tween::Scale(t, 1.0f, kAnimationSeconds).SetEase(Engine::Ease::OutBack))
                         .AppendCallback([self] {
-                            if (SelfAnimatingDialog* d = self.Get()) d->_isActive = true;
+                            if (SelfAnimatingDialog* d = self.Get()) d->isActive_ = true;
                         })
                         .SetTarget(*this);
     } else {
-        _isActive = true;
+        isActive_ = true;
     }
     OnCreated();
 }
 
 bool SelfAnimatingDialog::Close(std::function<void()> then) {
-    if (!_isActive) return false;
-    _isActive = false;
+    if (!isActive_) return false;
+    isActive_ = false;
     Engine::Ref<SelfAnimatingDialog> self(this);
     auto finish = [self, then = std::move(then)] {
         SelfAnimatingDialog* d = self.Get();
@@ -60,9 +60,9 @@ bool SelfAnimatingDialog::Close(std::function<void()> then) {
         // Destruction takes effect at the end of the frame: the callback still sees the dialog.
         if (then) then();
     };
-    _sequence.Kill(false);
-    if (Engine::RectTransform* layer = _dialogLayer.Get()) {
-        _sequence = Engine::Sequence::Create()
+    sequence_.Kill(false);
+    if (Engine::RectTransform* layer = dialogLayer_.Get()) {
+        sequence_ = Engine::Sequence::Create()
                         .Append(Engine::Tween::Scale(layer->GetTransform(), 0.0f, kAnimationSeconds)
                                     .SetEase(Engine::Ease::InBack))
                         .AppendCallback(finish)
@@ -74,17 +74,17 @@ bool SelfAnimatingDialog::Close(std::function<void()> then) {
 }
 
 void SelfAnimatingDialog::PlayTap() {
-    _audioManager->PlaySound(Audio::Tap);
+    audioManager_->PlaySound(Audio::Tap);
 }
 
 void SelfAnimatingDialog::LogClick(std::string button) {
-    _analyticsManager->LogEvent(ClickEvent(std::move(button)));
+    analyticsManager_->LogEvent(ClickEvent(std::move(button)));
 }
 
 void SelfAnimatingDialog::OnDestroy() {
-    _sequence.Kill(false);
-    if (_screenPushed) _analyticsManager->PopScreen();
-    _screenPushed = false;
+    sequence_.Kill(false);
+    if (screenPushed_) analyticsManager_->PopScreen();
+    screenPushed_ = false;
 }
 
 }  // namespace Ruskel

@@ -15,7 +15,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/ui_text.h"
 #include "framework/audio/audio_manager.h"
-#include "game/ui/framework/dialog.h"
+#include "game/ui/dialogs/dialog.h"
 
 namespace Ruskel {
 
@@ -54,8 +54,8 @@ private:
     Engine::Ref<Engine::Object> cancelButton;
     Engine::Ref<Engine::Object> okButton;
     Type type = Type::TwoButtons;
-    bool _confirmed = false;
-    std::shared_ptr<Ovra::IAudioManager> _audioManager;
+    bool confirmed_ = false;
+    std::shared_ptr<Ovra::IAudioManager> audioManager_;
 };
 
 }  // namespace Ruskel

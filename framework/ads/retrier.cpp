@@ -1,4 +1,4 @@
-#include "framework/ads/backoff_retrier.h"
+#include "framework/ads/retrier.h"
 
 #include <algorithm>
 #include <cmath>

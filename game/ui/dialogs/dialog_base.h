@@ -32,8 +32,8 @@ protected:
     void Awake() override;
 
 private:
-    std::shared_ptr<Ovra::IAudioManager> _audioManager;
-    Engine::Ref<Dialog> _dialog;
+    std::shared_ptr<Ovra::IAudioManager> audioManager_;
+    Engine::Ref<Dialog> dialog_;
 };
 
 }  // namespace Ruskel

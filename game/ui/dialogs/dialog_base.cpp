@@ -1,4 +1,4 @@
-#include "game/ui/framework/dialog_base.h"
+#include "game/ui/dialogs/dialog_base.h"
 
 #include "engine/core/bind_weak.h"
 #include "engine/core/object.h"
@@ -6,16 +6,16 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_image.h"
 #include "game/common/audio_ids.h"
-#include "game/ui/framework/dialog.h"
-#include "game/ui/framework/service_lookup.h"
+#include "game/ui/dialogs/dialog.h"
+#include "game/ui/service_lookup.h"
 
 namespace Ruskel {
 
 void DialogBase::Awake() {
-    _audioManager = Ovra::ServiceOrNull<Ovra::IAudioManager>();
+    audioManager_ = Ovra::ServiceOrNull<Ovra::IAudioManager>();
     Dialog* dialog = GetComponent<Dialog>();
     if (dialog == nullptr) return;
-    _dialog = dialog;
+    dialog_ = dialog;
 
     auto close = Engine::BindWeak(this, &DialogBase::CloseDialog);
     if (tapOutside)
@@ -50,8 +50,8 @@ void DialogBase::Awake() {
 }
 
 void DialogBase::CloseDialog() {
-    _audioManager->PlaySound(Audio::Tap);
-    if (Dialog* d = _dialog.Get()) d->Hide();
+    audioManager_->PlaySound(Audio::Tap);
+    if (Dialog* d = dialog_.Get()) d->Hide();
 }
 
 }  // namespace Ruskel

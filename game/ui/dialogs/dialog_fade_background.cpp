@@ -1,4 +1,4 @@
-#include "game/ui/framework/dialog_fade_background.h"
+#include "game/ui/dialogs/dialog_fade_background.h"
 
 #include "engine/core/bind_weak.h"
 #include "engine/ui/ui_builder.h"
@@ -18,7 +18,7 @@ DialogFadeBackground& DialogFadeBackground::Build(Engine::Object& parent) {
     auto& fade = node.AddComponent<DialogFadeBackground>();
     Engine::Ui::AddButton(node, Engine::BindWeak(&fade, &DialogFadeBackground::OnOutsidePressed))
         .SetTints({Engine::Color::White(), Engine::Color::White(), Engine::Color::White()});
-    fade._background = node.GetComponent<Engine::RectTransform>();
+    fade.background_ = node.GetComponent<Engine::RectTransform>();
     return fade;
 }
 

@@ -1,13 +1,13 @@
-#include "game/ui/framework/confirm_dialog.h"
+#include "game/ui/dialogs/confirm_dialog.h"
 
 #include "engine/core/bind_weak.h"
 #include "engine/core/prefabs.h"
 #include "engine/ui/ui_builder.h"
 #include "game/common/audio_ids.h"
-#include "game/ui/framework/dialog_background.h"
-#include "game/ui/framework/dialog_base.h"
-#include "game/ui/framework/dialog_fade_background.h"
-#include "game/ui/framework/service_lookup.h"
+#include "game/ui/dialogs/dialog_background.h"
+#include "game/ui/dialogs/dialog_base.h"
+#include "game/ui/dialogs/dialog_fade_background.h"
+#include "game/ui/service_lookup.h"
 #include "game/ui/style/ui_style.h"
 
 namespace Ruskel {
@@ -56,12 +56,12 @@ ConfirmDialog* ConfirmDialog::Create() {
 }
 
 void ConfirmDialog::Awake() {
-    _audioManager = Ovra::ServiceOrNull<Ovra::IAudioManager>();
+    audioManager_ = Ovra::ServiceOrNull<Ovra::IAudioManager>();
     Engine::Ref<ConfirmDialog> self(this);
     OnDidHide([self] {
         ConfirmDialog* d = self.Get();
         if (d == nullptr) return;
-        auto callback = d->type == Type::TwoButtons && !d->_confirmed ? d->cancelCallback : d->confirmCallback;
+        auto callback = d->type == Type::TwoButtons && !d->confirmed_ ? d->cancelCallback : d->confirmCallback;
         if (callback) callback();
     });
 }
@@ -88,13 +88,13 @@ void ConfirmDialog::SetType(Type t) {
 }
 
 void ConfirmDialog::OnOkPressed() {
-    _audioManager->PlaySound(Audio::Tap);
-    _confirmed = true;
+    audioManager_->PlaySound(Audio::Tap);
+    confirmed_ = true;
     Hide();
 }
 
 void ConfirmDialog::OnCancelPressed() {
-    _audioManager->PlaySound(Audio::Tap);
+    audioManager_->PlaySound(Audio::Tap);
     Hide();
 }
 

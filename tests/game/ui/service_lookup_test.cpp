@@ -1,6 +1,6 @@
 // Screens shown without one of their services: each takes that service's null object (or, where the
 // absence must change what it does, knows it is absent) and behaves as it always did without it.
-#include "game/ui/framework/service_lookup.h"
+#include "game/ui/service_lookup.h"
 
 #include <gtest/gtest.h>
 

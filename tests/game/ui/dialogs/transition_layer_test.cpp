@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/ref.h"
-#include "game/ui/framework/transition_layer.h"
+#include "game/ui/dialogs/transition_layer.h"
 #include "game/ui/style/ui_style.h"
 #include "tests/game/ui/screen_rig.h"
 

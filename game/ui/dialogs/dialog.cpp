@@ -1,4 +1,4 @@
-#include "game/ui/framework/dialog.h"
+#include "game/ui/dialogs/dialog.h"
 
 #include <algorithm>
 
@@ -16,27 +16,27 @@ struct Playable : Engine::TweenHandle {
 }  // namespace
 
 Dialog& Dialog::OnWillShow(Action action) {
-    _willShowActions.push_back(std::move(action));
+    willShowActions_.push_back(std::move(action));
     return *this;
 }
 Dialog& Dialog::OnDidShow(Action action) {
-    _didShowActions.push_back(std::move(action));
+    didShowActions_.push_back(std::move(action));
     return *this;
 }
 Dialog& Dialog::OnWillHide(Action action) {
-    _willHideActions.push_back(std::move(action));
+    willHideActions_.push_back(std::move(action));
     return *this;
 }
 Dialog& Dialog::OnDidHide(Action action) {
-    _didHideActions.push_back(std::move(action));
+    didHideActions_.push_back(std::move(action));
     return *this;
 }
 Dialog& Dialog::AddShowingTransition(Engine::TweenHandle tween) {
-    _showingTransitions.push_back(std::move(tween));
+    showingTransitions_.push_back(std::move(tween));
     return *this;
 }
 Dialog& Dialog::AddHidingTransition(Engine::TweenHandle tween) {
-    _hidingTransitions.push_back(std::move(tween));
+    hidingTransitions_.push_back(std::move(tween));
     return *this;
 }
 
@@ -61,43 +61,43 @@ void Dialog::RunAll(const std::vector<Action>& actions) {
 }
 
 void Dialog::Show(Engine::Canvas& canvas) {
-    _canvas = &canvas;
+    canvas_ = &canvas;
     GetObject().SetParent(&canvas.GetObject(), false);
-    RunAll(_willShowActions);
-    Play(_showingTransitions);
-    float showTime = LongestDuration(_showingTransitions);
+    RunAll(willShowActions_);
+    Play(showingTransitions_);
+    float showTime = LongestDuration(showingTransitions_);
     Engine::Ref<Dialog> self(this);
-    _showSequence = Engine::Sequence::Create()
+    showSequence_ = Engine::Sequence::Create()
                         .AppendInterval(showTime)
                         .AppendCallback([self] {
-                            if (Dialog* d = self.Get()) d->RunAll(d->_didShowActions);
+                            if (Dialog* d = self.Get()) d->RunAll(d->didShowActions_);
                         })
                         .SetTarget(*this);
 }
 
 void Dialog::Hide() {
-    if (_isHide) return;
-    _isHide = true;
-    RunAll(_willHideActions);
-    Play(_hidingTransitions);
-    float hideTime = LongestDuration(_hidingTransitions);
+    if (isHide_) return;
+    isHide_ = true;
+    RunAll(willHideActions_);
+    Play(hidingTransitions_);
+    float hideTime = LongestDuration(hidingTransitions_);
     Engine::Ref<Dialog> self(this);
-    _hideSequence = Engine::Sequence::Create()
+    hideSequence_ = Engine::Sequence::Create()
                         .AppendInterval(hideTime)
                         .AppendCallback([self] {
                             Dialog* d = self.Get();
                             if (d == nullptr) return;
-                            d->RunAll(d->_didHideActions);
+                            d->RunAll(d->didHideActions_);
                             if (Dialog* still = self.Get()) Engine::Object::Destroy(&still->GetObject());
                         })
                         .SetTarget(*this);
 }
 
 void Dialog::OnDestroy() {
-    _showSequence.Kill(false);
-    _hideSequence.Kill(false);
-    for (Engine::TweenHandle& t : _showingTransitions) t.Kill(false);
-    for (Engine::TweenHandle& t : _hidingTransitions) t.Kill(false);
+    showSequence_.Kill(false);
+    hideSequence_.Kill(false);
+    for (Engine::TweenHandle& t : showingTransitions_) t.Kill(false);
+    for (Engine::TweenHandle& t : hidingTransitions_) t.Kill(false);
 }
 
 }  // namespace Ruskel

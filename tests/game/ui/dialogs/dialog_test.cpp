@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "game/ui/framework/block_dialog.h"
-#include "game/ui/framework/confirm_dialog.h"
-#include "game/ui/framework/dialog_background.h"
-#include "game/ui/framework/dialog_base.h"
-#include "game/ui/framework/dialog_fade_background.h"
+#include "game/ui/dialogs/block_dialog.h"
+#include "game/ui/dialogs/confirm_dialog.h"
+#include "game/ui/dialogs/dialog_background.h"
+#include "game/ui/dialogs/dialog_base.h"
+#include "game/ui/dialogs/dialog_fade_background.h"
 #include "tests/game/ui/screen_rig.h"
 
 namespace Ruskel {

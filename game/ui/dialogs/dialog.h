@@ -42,8 +42,8 @@ public:
     void Hide();
 
     // The canvas it was shown on (nullptr before Show, or once that canvas is gone).
-    Engine::Canvas* Canvas() const { return _canvas.Get(); }
-    bool IsHiding() const { return _isHide; }
+    Engine::Canvas* Canvas() const { return canvas_.Get(); }
+    bool IsHiding() const { return isHide_; }
 
 protected:
     Dialog() = default;
@@ -54,11 +54,11 @@ private:
     static void Play(const std::vector<Engine::TweenHandle>& tweens);
     void RunAll(const std::vector<Action>& actions);
 
-    std::vector<Action> _willShowActions, _didShowActions, _willHideActions, _didHideActions;
-    std::vector<Engine::TweenHandle> _showingTransitions, _hidingTransitions;
-    bool _isHide = false;
-    Engine::Ref<Engine::Canvas> _canvas;
-    Engine::Sequence _showSequence, _hideSequence;
+    std::vector<Action> willShowActions_, didShowActions_, willHideActions_, didHideActions_;
+    std::vector<Engine::TweenHandle> showingTransitions_, hidingTransitions_;
+    bool isHide_ = false;
+    Engine::Ref<Engine::Canvas> canvas_;
+    Engine::Sequence showSequence_, hideSequence_;
 };
 
 }  // namespace Ruskel

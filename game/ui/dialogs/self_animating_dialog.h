@@ -27,8 +27,8 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/analytics/analytics_manager.h"
 #include "framework/audio/audio_manager.h"
-#include "game/ui/framework/dialog_background.h"
-#include "game/ui/framework/dialog_fade_background.h"
+#include "game/ui/dialogs/dialog_background.h"
+#include "game/ui/dialogs/dialog_fade_background.h"
 
 namespace Ruskel {
 
@@ -38,7 +38,7 @@ public:
     static constexpr float kOpeningScale = 0.01f;
 
     // Touches are accepted (opened, not closing).
-    bool IsActive() const { return _isActive; }
+    bool IsActive() const { return isActive_; }
 
     // Instantiates the template under the canvas and answers its T (nullptr, logged, when unknown).
     template <class T>
@@ -74,20 +74,20 @@ protected:
     void OnDestroy() override;
 
     // Set by the template.
-    Engine::Ref<Engine::RectTransform> _dialogLayer;
-    Engine::Ref<DialogBackground> _background;
-    Engine::Ref<DialogFadeBackground> _fadeBackground;
+    Engine::Ref<Engine::RectTransform> dialogLayer_;
+    Engine::Ref<DialogBackground> background_;
+    Engine::Ref<DialogFadeBackground> fadeBackground_;
 
-    std::shared_ptr<Ovra::IAnalyticsManager> _analyticsManager;
-    std::shared_ptr<Ovra::IAudioManager> _audioManager;
-    bool _initialized = false;
-    bool _isActive = false;
+    std::shared_ptr<Ovra::IAnalyticsManager> analyticsManager_;
+    std::shared_ptr<Ovra::IAudioManager> audioManager_;
+    bool initialized_ = false;
+    bool isActive_ = false;
 
 private:
     static Engine::Object* InstantiateUnder(Engine::Canvas& canvas, std::string_view path);
 
-    Engine::Sequence _sequence;
-    bool _screenPushed = false;
+    Engine::Sequence sequence_;
+    bool screenPushed_ = false;
 };
 
 }  // namespace Ruskel

@@ -18,12 +18,12 @@ public:
     std::function<void()> OutsideCallback;
 
     void OnOutsidePressed();
-    Engine::RectTransform* Background() const { return _background.Get(); }
+    Engine::RectTransform* Background() const { return background_.Get(); }
 
     static DialogFadeBackground& Build(Engine::Object& parent);
 
 private:
-    Engine::Ref<Engine::RectTransform> _background;
+    Engine::Ref<Engine::RectTransform> background_;
 };
 
 }  // namespace Ruskel

@@ -1,4 +1,4 @@
-#include "game/ui/framework/block_dialog.h"
+#include "game/ui/dialogs/block_dialog.h"
 
 #include <stdexcept>
 

@@ -29,14 +29,14 @@ public:
     // Calls CloseButtonCallback when it is set (the close button is wired to this).
     void OnCloseButtonPressed();
 
-    Engine::Button* CloseButton() const { return _closeButton.Get(); }
+    Engine::Button* CloseButton() const { return closeButton_.Get(); }
 
     static DialogBackground& Build(Engine::Object& node, std::string title = {});
 
 private:
-    Engine::Ref<Engine::Object> _headerLayer;
-    Engine::Ref<Engine::UiText> _titleText;
-    Engine::Ref<Engine::Button> _closeButton;
+    Engine::Ref<Engine::Object> headerLayer_;
+    Engine::Ref<Engine::UiText> titleText_;
+    Engine::Ref<Engine::Button> closeButton_;
 };
 
 }  // namespace Ruskel

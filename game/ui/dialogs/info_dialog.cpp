@@ -1,4 +1,4 @@
-#include "game/ui/framework/info_dialog.h"
+#include "game/ui/dialogs/info_dialog.h"
 
 #include "engine/core/bind_weak.h"
 #include "engine/core/prefabs.h"
@@ -26,10 +26,10 @@ void InfoDialog::Build(Engine::Object& root) {
     Engine::Object& ok = Engine::Ui::AddNode(layer, "Ok", {0.5f, 1}, kOkSize, {0, -120});
     UiStyle::AddLabelButton(ok, UiStyle::ButtonColour::Green, "OK")
         .AddListener(Engine::BindWeak(&dialog, &InfoDialog::OnOkButtonPressed));
-    dialog._fadeBackground = &fade;
-    dialog._background = &frame;
-    dialog._dialogLayer = layer.GetComponent<Engine::RectTransform>();
-    dialog._contentText = &content;
+    dialog.fadeBackground_ = &fade;
+    dialog.background_ = &frame;
+    dialog.dialogLayer_ = layer.GetComponent<Engine::RectTransform>();
+    dialog.contentText_ = &content;
 }
 
 InfoDialog* InfoDialog::Show(Engine::Canvas& canvas) {
@@ -38,15 +38,15 @@ InfoDialog* InfoDialog::Show(Engine::Canvas& canvas) {
 }
 
 void InfoDialog::OnCreated() {
-    if (DialogBackground* frame = _background.Get()) frame->SetHeaderEnabled(false);
-    if (Engine::UiText* t = _contentText.Get()) t->SetText(_content);
+    if (DialogBackground* frame = background_.Get()) frame->SetHeaderEnabled(false);
+    if (Engine::UiText* t = contentText_.Get()) t->SetText(content_);
 }
 
 void InfoDialog::SetContent(std::string content) {
-    if (content == _content) return;
-    _content = std::move(content);
+    if (content == content_) return;
+    content_ = std::move(content);
     EnsureInitialized();
-    if (Engine::UiText* t = _contentText.Get()) t->SetText(_content);
+    if (Engine::UiText* t = contentText_.Get()) t->SetText(content_);
 }
 
 void InfoDialog::OnOkButtonPressed() {

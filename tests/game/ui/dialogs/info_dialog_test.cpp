@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/ui/framework/info_dialog.h"
+#include "game/ui/dialogs/info_dialog.h"
 #include "tests/game/ui/screen_rig.h"
 
 namespace Ruskel {

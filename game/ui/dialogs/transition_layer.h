@@ -54,10 +54,10 @@ private:
     void StopRunningFade();
     void Finish(bool deactivate);
 
-    Engine::Ref<Engine::UiImage> _image;
-    Engine::Sequence _tween;
-    std::optional<Engine::TaskCompletionSource<>> _pending;
-    static Engine::Ref<TransitionLayer> _sharedInstance;
+    Engine::Ref<Engine::UiImage> image_;
+    Engine::Sequence tween_;
+    std::optional<Engine::TaskCompletionSource<>> pending_;
+    static Engine::Ref<TransitionLayer> sharedInstance_;
 };
 
 }  // namespace Ruskel

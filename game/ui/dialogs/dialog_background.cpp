@@ -1,4 +1,4 @@
-#include "game/ui/framework/dialog_background.h"
+#include "game/ui/dialogs/dialog_background.h"
 
 #include "engine/core/bind_weak.h"
 #include "engine/ui/ui_builder.h"
@@ -13,21 +13,21 @@ constexpr Engine::Vec2 kCloseSize{130, 130};
 }  // namespace
 
 bool DialogBackground::IsHeaderEnabled() const {
-    Engine::Object* header = _headerLayer.Get();
+    Engine::Object* header = headerLayer_.Get();
     return header != nullptr && header->ActiveSelf();
 }
 
 void DialogBackground::SetHeaderEnabled(bool enabled) {
-    if (Engine::Object* header = _headerLayer.Get()) header->SetActive(enabled);
+    if (Engine::Object* header = headerLayer_.Get()) header->SetActive(enabled);
 }
 
 std::string DialogBackground::TitleText() const {
-    Engine::UiText* t = _titleText.Get();
+    Engine::UiText* t = titleText_.Get();
     return t != nullptr ? t->Text() : std::string{};
 }
 
 void DialogBackground::SetTitleText(std::string title) {
-    if (Engine::UiText* t = _titleText.Get()) t->SetText(std::move(title));
+    if (Engine::UiText* t = titleText_.Get()) t->SetText(std::move(title));
 }
 
 void DialogBackground::OnCloseButtonPressed() {
@@ -51,9 +51,9 @@ DialogBackground& DialogBackground::Build(Engine::Object& node, std::string titl
     auto& closeButton = UiStyle::AddIconButton(close, UiStyle::ButtonColour::Red, "icon_close");
     closeButton.AddListener(Engine::BindWeak(&frame, &DialogBackground::OnCloseButtonPressed));
 
-    frame._headerLayer = &header;
-    frame._titleText = &titleText;
-    frame._closeButton = &closeButton;
+    frame.headerLayer_ = &header;
+    frame.titleText_ = &titleText;
+    frame.closeButton_ = &closeButton;
     return frame;
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/log.h"
-#include "game/ui/framework/rewarded_ad_step.h"
+#include "game/ui/dialogs/rewarded_ad_step.h"
 #include "tests/game/ui/screen_rig.h"
 
 namespace Ruskel {

@@ -10,7 +10,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/ui/ui_text.h"
-#include "game/ui/framework/self_animating_dialog.h"
+#include "game/ui/dialogs/self_animating_dialog.h"
 
 namespace Ruskel {
 
@@ -22,7 +22,7 @@ public:
 
     static InfoDialog* Show(Engine::Canvas& canvas);
 
-    const std::string& Content() const { return _content; }
+    const std::string& Content() const { return content_; }
     // Skips a value equal to the current one.
     void SetContent(std::string content);
 
@@ -39,8 +39,8 @@ protected:
 private:
     void Hide();
 
-    Engine::Ref<Engine::UiText> _contentText;
-    std::string _content;
+    Engine::Ref<Engine::UiText> contentText_;
+    std::string content_;
 };
 
 }  // namespace Ruskel
