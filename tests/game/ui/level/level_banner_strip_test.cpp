@@ -4,10 +4,12 @@
 // the bottom of the level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/scene_manager.h"
 #include "engine/host/ad_overlay.h"
@@ -43,10 +45,11 @@ std::optional<Engine::Rect> BannerOnScreen(const Engine::Image& shot) {
                         static_cast<float>(bottom - top + 1)};
 }
 
-// The process's native host as the running game has it (a simulated phone), whose ads fill at once.
-class InstantFillHost {
+// The process's native host as the running game makes it (the simulated phone, from the environment's
+// settings), but with ads that always fill, so that the banner comes without retries.
+class FillingHost {
 public:
-    InstantFillHost() {
+    FillingHost() {
         Engine::SimulatedHostSettings settings = Engine::SimulatedHostSettings::FromEnvironment();
         Engine::SimulatedAdBehaviour behaviour;
         behaviour.fillRate = 1.0;
@@ -54,16 +57,16 @@ public:
         settings.ads.SetAll(behaviour);
         Engine::InstallNativeHost(std::make_shared<Engine::SimulatedNativeHost>(settings));
     }
-    ~InstantFillHost() { Engine::InstallNativeHost(nullptr); }
-    InstantFillHost(const InstantFillHost&) = delete;
-    InstantFillHost& operator=(const InstantFillHost&) = delete;
+    ~FillingHost() { Engine::InstallNativeHost(nullptr); }
+    FillingHost(const FillingHost&) = delete;
+    FillingHost& operator=(const FillingHost&) = delete;
 };
 
 class LevelBannerStrip : public ::testing::TestWithParam<Engine::PixelSize> {};
 
 TEST_P(LevelBannerStrip, TheBottomStripIsWhereTheBannerIsDrawn) {
     const Engine::PixelSize window = GetParam();
-    InstantFillHost host;
+    FillingHost host;
     Testing::GameRig rig(Engine::Testing::ScreenHarnessOptions{.output = window, .drawEveryFrame = false});
     SplashScene::Options options = rig.Options();
     options.platform.makeAds = {};  // the game's own ads service, over the native host
