@@ -11,10 +11,10 @@ void AddAdMobRoutes(HostRouter& router, SimulatedAds& ads) {
     // Normal 0, Large 1, Smart 2, MediumRectangle 3.
     network.bannerSizes = [](int adSize, PixelSize view) -> std::optional<PixelSize> {
         switch (adSize) {
-            case 0: return PixelSize{320, 50};
-            case 1: return PixelSize{320, 100};
-            case 2: return PixelSize{view.width, 50};
-            case 3: return PixelSize{300, 250};
+            case 0: return DpSize(320, 50);
+            case 1: return DpSize(320, 100);
+            case 2: return PixelSize{view.width, Dp(50)};
+            case 3: return DpSize(300, 250);
             default: return std::nullopt;
         }
     };

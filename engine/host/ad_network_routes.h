@@ -1,6 +1,7 @@
 #pragma once
 // The simulated host's answers to the four ad networks' messages, each from the model of its ad
-// instances (simulated_ads.h):
+// instances (simulated_ads.h). Banner sizes below are in dp; the networks report them in view pixels
+// (kAppViewDensity per dp: Normal 640 x 100), a banner spanning the view's width in view pixels:
 //
 //   AdMob         "AdMobBridge*": Initialize (asynchronous), CreateBannerAd, GetBannerAdSize (Normal 320x50,
 //                 Large 320x100, Smart the view's width x 50, MediumRectangle 300x250), Create{AppOpen,

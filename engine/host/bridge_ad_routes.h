@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/host/host_router.h"
+#include "engine/host/native_host.h"
 #include "engine/host/simulated_ads.h"
 
 namespace Engine {
@@ -54,7 +55,11 @@ struct BannerRequest {
 std::optional<BannerRequest> ParseBannerRequest(const std::string& message);
 // {"width": w, "height": h}
 std::string BannerSizePayload(PixelSize size);
-// A size number's banner size for the view; nullopt for a number the network does not know.
+// Banner lengths and sizes the networks give in dp, in view pixels (kAppViewDensity).
+constexpr int Dp(int dp) { return dp * kAppViewDensity; }
+constexpr PixelSize DpSize(int widthDp, int heightDp) { return {Dp(widthDp), Dp(heightDp)}; }
+// A size number's banner size in view pixels, for a view of the given size (view pixels); nullopt for
+// a number the network does not know.
 using BannerSizes = std::function<std::optional<PixelSize>(int adSize, PixelSize view)>;
 // A network's banners: "<name>BridgeCreateBannerAd" (a banner request -> "true" when the size is one of
 // the network's and the banner was made under `prefix`, else "false"), "<name>BridgeGetBannerAdSize" (the

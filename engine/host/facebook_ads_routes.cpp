@@ -11,9 +11,9 @@ void AddFacebookAdsRoutes(HostRouter& router, SimulatedAds& ads) {
     // BannerHeight50 0, BannerHeight90 1, Interstitial 2 (not a banner), RectangleHeight250 3.
     network.bannerSizes = [](int adSize, PixelSize view) -> std::optional<PixelSize> {
         switch (adSize) {
-            case 0: return PixelSize{view.width, 50};
-            case 1: return PixelSize{view.width, 90};
-            case 3: return PixelSize{300, 250};
+            case 0: return PixelSize{view.width, Dp(50)};
+            case 1: return PixelSize{view.width, Dp(90)};
+            case 3: return DpSize(300, 250);
             default: return std::nullopt;
         }
     };

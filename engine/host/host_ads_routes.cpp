@@ -49,7 +49,7 @@ bool AcceptableInitialization(const std::string& message) {
 }
 
 std::optional<PixelSize> BannerSize(int adSize, PixelSize) {
-    if (adSize == 0) return PixelSize{320, 50};  // Normal
+    if (adSize == 0) return DpSize(320, 50);  // Normal
     return std::nullopt;
 }
 

@@ -67,9 +67,9 @@ void EnsureInterstitial(SimulatedAds& ads) {
 std::optional<PixelSize> BannerSize(int adSize, PixelSize) {
     // Banner 0, Large 1, Rectangle 2.
     switch (adSize) {
-        case 0: return PixelSize{320, 50};
-        case 1: return PixelSize{320, 90};
-        case 2: return PixelSize{300, 250};
+        case 0: return DpSize(320, 50);
+        case 1: return DpSize(320, 90);
+        case 2: return DpSize(300, 250);
         default: return std::nullopt;
     }
 }

@@ -21,6 +21,10 @@ Installed& installed() {
 
 }  // namespace
 
+// The view's pixels are the screens' reference units (see kAppViewSize).
+static_assert(static_cast<float>(kAppViewSize.width) == CanvasScaler::kReferenceResolution.x &&
+              static_cast<float>(kAppViewSize.height) == CanvasScaler::kReferenceResolution.y);
+
 Rect AppViewArea(PixelSize output) {
     const CanvasScaler scaler = CanvasScaler::Fit(output);
     const Vec2 size = CanvasScaler::kReferenceResolution * scaler.scale;

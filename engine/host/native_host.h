@@ -25,10 +25,15 @@ struct NativeActivity {
 };
 
 // The app's view on the desktop: the game area, the canvas reference rectangle as the window shows it
-// (letterboxed like the screens), counted at half the reference resolution whatever the window's
-// size. So a banner the game placed once stays at its place in the game area when the window is
-// resized, as a phone's view keeps its size.
-inline constexpr PixelSize kAppViewSize{540, 960};
+// (letterboxed like the screens), counted at the reference resolution whatever the window's size: a
+// phone of 1080 x 1920 pixels, whose pixels the screens' canvas maps one reference unit each. So a
+// banner height the networks report is also its height in the screens' units, and a banner the game
+// placed once stays at its place in the game area when the window is resized, as a phone's view keeps
+// its size.
+inline constexpr PixelSize kAppViewSize{1080, 1920};
+// View pixels per density-independent pixel (dp) of that phone (540 x 960 dp): the networks size their
+// banners in dp and report them in view pixels.
+inline constexpr int kAppViewDensity = 2;
 // The game area on an output of the given size (output pixels, y down).
 Rect AppViewArea(PixelSize output);
 

@@ -3,8 +3,12 @@
 // connection test answers from these settings.
 //
 // Environment settings (read by FromEnvironment; a malformed value is logged and the default kept):
-//   RUSKEL_HOST_VIEW_SIZE   "<width>x<height>" in pixels; default: the app's view (kAppViewSize over the
-//                           game area while a window is open)
+//   RUSKEL_HOST_VIEW_SIZE   "<width>x<height>" in pixels, fitted into the game area like the app's view;
+//                           default: the app's view (kAppViewSize over the game area while a window is
+//                           open). The density stays kAppViewDensity: in a view of another size the
+//                           banners keep their size in view pixels, so against the screens they look
+//                           larger or smaller and the level's bottom strip no longer matches them (as on
+//                           a phone whose screen is not 1080 pixels wide)
 //   RUSKEL_HOST_ONLINE      "1"/"true" or "0"/"false"; default online
 //   RUSKEL_HOST_LATENCY_MS  whole milliseconds a connection test takes; default 30
 //   RUSKEL_HOST_ADS_FILE    the ad networks' settings file (simulated_ad_settings.h); default the asset
@@ -17,6 +21,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/host/native_host.h"
 #include "engine/host/simulated_ad_settings.h"
 #include "engine/render/display.h"
 
@@ -32,8 +37,8 @@ struct SimulatedHostSettings {
     // A full-screen test ad to show by itself after start-up.
     std::optional<std::pair<SimulatedAdNetwork, SimulatedAdFormat>> demoAd;
 
-    // The size answered without a setting and without a window (the game window's default).
-    static constexpr PixelSize kDefaultViewSize{540, 960};
+    // The size answered without a setting and without a window: the app's view.
+    static constexpr PixelSize kDefaultViewSize = kAppViewSize;
 
     static SimulatedHostSettings FromEnvironment();
 };

@@ -138,10 +138,12 @@ TEST_F(AdOverlayTest, ThePressesOfAFullScreenAdNeverReachTheGame) {
     EXPECT_TRUE(Engine::Input::GetMouseButtonDown(0));
 }
 
+// The view (1080 x 1920 pixels) fills the 540 x 960 output: a 640 x 100 banner at (220, 1800) of the
+// view is 320 x 50 output pixels at (110, 900).
 TEST_F(AdOverlayTest, ABannerIsDrawnAtItsGeometryAndTakesItsTaps) {
     host_->Call("HostAdsBridgeCreateBannerAd", R"({"adId":"b","adSize":0})");
     host_->Call("HostBannerAd_load_b", "");
-    host_->Call("HostBannerAd_setPosition_b", R"({"x":110,"y":900})");
+    host_->Call("HostBannerAd_setPosition_b", R"({"x":220,"y":1800})");
     host_->Call("HostBannerAd_setVisible_b", "true");
     Take();
     display_->Draw();
@@ -161,7 +163,7 @@ TEST_F(AdOverlayTest, ABannerIsDrawnAtItsGeometryAndTakesItsTaps) {
 
 // The banner and the full-screen ad sit in the letterboxed game area, as the screens do, whatever size
 // the window has now: the game placed its banner once, at start-up, in the view it was told of (the
-// bottom centre of a 540 x 960 view), and the window was resized afterwards.
+// bottom centre of a 1080 x 1920 view), and the window was resized afterwards.
 TEST(AdOverlayPlacement, TheBannerAndTheFullScreenAdFollowTheGameAreaOfAResizedWindow) {
     struct Case {
         Engine::PixelSize window;
@@ -189,12 +191,13 @@ TEST(AdOverlayPlacement, TheBannerAndTheFullScreenAdFollowTheGameAreaOfAResizedW
         host.SetActivity(Engine::CurrentNativeActivity());
         host.InitializeMessageBridge([](const std::string&, const std::string&) {});
         {
-            // Start-up: the game reads the view and puts a 320 x 50 banner at its bottom centre.
+            // Start-up: the game reads the view and puts a 640 x 100 banner at its bottom centre.
             Engine::Display start(Engine::DisplayOptions{.headless = true, .attachToRuntime = false});
-            ASSERT_EQ(host.Call("Platform_getViewSize", ""), R"({"width":540,"height":960})");
+            ASSERT_EQ(host.Call("Platform_getViewSize", ""), R"({"width":1080,"height":1920})");
             host.Call("HostAdsBridgeCreateBannerAd", R"({"adId":"b","adSize":0})");
+            ASSERT_EQ(host.Call("HostAdsBridgeGetBannerAdSize", "0"), R"({"width":640,"height":100})");
             host.Call("HostBannerAd_load_b", "");
-            host.Call("HostBannerAd_setPosition_b", R"({"x":110,"y":910})");
+            host.Call("HostBannerAd_setPosition_b", R"({"x":220,"y":1820})");
             host.Call("HostBannerAd_setVisible_b", "true");
         }
         Engine::Display display(Engine::DisplayOptions{
@@ -205,9 +208,10 @@ TEST(AdOverlayPlacement, TheBannerAndTheFullScreenAdFollowTheGameAreaOfAResizedW
         EXPECT_NEAR(area.width, c.area.width, 0.01f);
         EXPECT_NEAR(area.height, c.area.height, 0.01f);
 
-        // The strip: 320 x 50 view pixels at the bottom centre of the area, all of it on the output.
-        const float s = c.area.width / 540.0f;
-        const Engine::Rect strip{c.area.x + 110 * s, c.area.YMax() - 50 * s, 320 * s, 50 * s};
+        // The strip: 640 x 100 view pixels at the bottom centre of the area, all of it on the output; a
+        // view pixel is a reference unit of the screens.
+        const float s = c.area.width / 1080.0f;
+        const Engine::Rect strip{c.area.x + 220 * s, c.area.YMax() - 100 * s, 640 * s, 100 * s};
         display.Draw();
         const auto at = [&](float x, float y) { return display.ReadPixel(static_cast<int>(x), static_cast<int>(y)); };
         EXPECT_TRUE(Near(at(strip.x + 2, strip.y + 2), Engine::kAdBannerColour));

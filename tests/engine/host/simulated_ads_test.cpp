@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/host/bridge_ad_routes.h"
 #include "engine/host/simulated_native_host.h"
 #include "engine/json/json.h"
 #include "engine/tasks/clock.h"
@@ -32,7 +33,7 @@ protected:
         Engine::TaskScheduler::Current().SetMainThread();
         Engine::TaskScheduler::Current().SetClock(&clock_);
         Engine::SimulatedHostSettings settings;
-        settings.viewSize = Engine::PixelSize{540, 960};
+        settings.viewSize = Engine::PixelSize{1080, 1920};
         Engine::SimulatedAdBehaviour behaviour;
         behaviour.fillRate = 1.0;
         behaviour.latencyMs = kLatencyMs;
@@ -275,17 +276,18 @@ TEST_F(AdHost, BannerSizesPerNetwork) {
         std::string reply;
     };
     const std::vector<Case> cases{
-        {"AdMobBridgeGetBannerAdSize", "0", R"({"width":320,"height":50})"},
-        {"AdMobBridgeGetBannerAdSize", "1", R"({"width":320,"height":100})"},
-        {"AdMobBridgeGetBannerAdSize", "2", R"({"width":540,"height":50})"},
-        {"AdMobBridgeGetBannerAdSize", "3", R"({"width":300,"height":250})"},
-        {"FacebookAdsBridgeGetBannerAdSize", "0", R"({"width":540,"height":50})"},
-        {"FacebookAdsBridgeGetBannerAdSize", "1", R"({"width":540,"height":90})"},
-        {"FacebookAdsBridgeGetBannerAdSize", "3", R"({"width":300,"height":250})"},
-        {"IronSourceBridgeGetBannerAdSize", "0", R"({"width":320,"height":50})"},
-        {"IronSourceBridgeGetBannerAdSize", "1", R"({"width":320,"height":90})"},
-        {"IronSourceBridgeGetBannerAdSize", "2", R"({"width":300,"height":250})"},
-        {"HostAdsBridgeGetBannerAdSize", "0", R"({"width":320,"height":50})"},
+        // The networks' dp sizes in the view's pixels, two per dp; the full-width ones span the view.
+        {"AdMobBridgeGetBannerAdSize", "0", R"({"width":640,"height":100})"},
+        {"AdMobBridgeGetBannerAdSize", "1", R"({"width":640,"height":200})"},
+        {"AdMobBridgeGetBannerAdSize", "2", R"({"width":1080,"height":100})"},
+        {"AdMobBridgeGetBannerAdSize", "3", R"({"width":600,"height":500})"},
+        {"FacebookAdsBridgeGetBannerAdSize", "0", R"({"width":1080,"height":100})"},
+        {"FacebookAdsBridgeGetBannerAdSize", "1", R"({"width":1080,"height":180})"},
+        {"FacebookAdsBridgeGetBannerAdSize", "3", R"({"width":600,"height":500})"},
+        {"IronSourceBridgeGetBannerAdSize", "0", R"({"width":640,"height":100})"},
+        {"IronSourceBridgeGetBannerAdSize", "1", R"({"width":640,"height":180})"},
+        {"IronSourceBridgeGetBannerAdSize", "2", R"({"width":600,"height":500})"},
+        {"HostAdsBridgeGetBannerAdSize", "0", R"({"width":640,"height":100})"},
         {"HostAdsBridgeGetBannerAdSize", "7", R"({"width":0,"height":0})"},
     };
     for (const Case& c : cases) EXPECT_EQ(Call(c.tag, c.size), c.reply) << c.tag << " " << c.size;
@@ -299,15 +301,18 @@ TEST_F(AdHost, BannersShowWhereTheGamePutsThemOnceLoadedAndVisible) {
         Engine::PixelSize size;
     };
     const std::vector<Case> cases{
-        {"AdMobBridgeCreateBannerAd", "AdMobBannerAd", 3, {300, 250}},
-        {"FacebookAdsBridgeCreateBannerAd", "FacebookBannerAd", 0, {540, 50}},
-        {"IronSourceBridgeCreateBannerAd", "IronSourceBannerAd", 0, {320, 50}},
-        {"HostAdsBridgeCreateBannerAd", "HostBannerAd", 0, {320, 50}},
+        {"AdMobBridgeCreateBannerAd", "AdMobBannerAd", 3, {600, 500}},
+        {"FacebookAdsBridgeCreateBannerAd", "FacebookBannerAd", 0, {1080, 100}},
+        {"IronSourceBridgeCreateBannerAd", "IronSourceBannerAd", 0, {640, 100}},
+        {"HostAdsBridgeCreateBannerAd", "HostBannerAd", 0, {640, 100}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.prefix);
         const auto tag = [&](const std::string& suffix) { return c.prefix + suffix + "ban"; };
         EXPECT_EQ(Call(c.create, R"({"adId":"ban","adSize":)" + std::to_string(c.adSize) + "}"), "true");
+        const auto made = host_->Ads().Banner(Engine::BridgeAdName(c.prefix, "ban"));
+        ASSERT_TRUE(made.has_value());
+        EXPECT_EQ((std::pair{made->width, made->height}), (std::pair{c.size.width, c.size.height}));
         Call(tag("_setVisible_"), "true");
         EXPECT_TRUE(host_->Ads().VisibleBanners().empty());  // nothing loaded yet
         Call(tag("_load_"));

@@ -63,9 +63,9 @@ TEST(SimulatedNativeHost, ViewSizeComesFromTheSettingThenTheWindowThenTheDefault
         std::string expected;
     };
     const std::vector<Case> cases{
-        {Engine::PixelSize{1080, 1920}, Engine::PixelSize{320, 480}, R"({"width":1080,"height":1920})"},
+        {Engine::PixelSize{540, 960}, Engine::PixelSize{320, 480}, R"({"width":540,"height":960})"},
         {std::nullopt, Engine::PixelSize{320, 480}, R"({"width":320,"height":480})"},
-        {std::nullopt, std::nullopt, R"({"width":540,"height":960})"},
+        {std::nullopt, std::nullopt, R"({"width":1080,"height":1920})"},
     };
     for (const Case& c : cases) {
         SimulatedHostSettings settings;
@@ -78,15 +78,15 @@ TEST(SimulatedNativeHost, ViewSizeComesFromTheSettingThenTheWindowThenTheDefault
     }
 }
 
-// The app's view is the game area: the same view size whatever the window's size, placed where the
-// screens' letterboxed reference rectangle is.
+// The app's view is the game area: the reference size whatever the window's size (a phone whose pixels
+// are the screens' reference units), placed where the screens' letterboxed reference rectangle is.
 TEST(SimulatedNativeHost, TheCurrentActivityReportsTheGameAreaOfTheOpenDisplay) {
     SimulatedNativeHost host;
     host.SetActivity(Engine::CurrentNativeActivity());
-    EXPECT_EQ(host.Call("Platform_getViewSize", ""), R"({"width":540,"height":960})");  // no display: the default
+    EXPECT_EQ(host.Call("Platform_getViewSize", ""), R"({"width":1080,"height":1920})");  // no display: the default
     EXPECT_EQ(host.ViewArea(), std::nullopt);
     Engine::Display display(Engine::DisplayOptions{.width = 300, .height = 500, .headless = true, .attachToRuntime = false});
-    EXPECT_EQ(host.Call("Platform_getViewSize", ""), R"({"width":540,"height":960})");
+    EXPECT_EQ(host.Call("Platform_getViewSize", ""), R"({"width":1080,"height":1920})");
     const std::optional<Engine::Rect> area = host.ViewArea();
     ASSERT_TRUE(area.has_value());
     EXPECT_NEAR(area->x, 9.375f, 1e-3f);
