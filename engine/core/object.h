@@ -83,10 +83,11 @@ public:
 
     // The first component that is a T (by dynamic_cast: base classes match too), or nullptr.
     template <class T> T* GetComponent() const;
-    // GetComponent<T>(), or a new T added (as AddComponent<T>()) when there is none.
-    template <class T>
+    // GetComponent<T>(), or a new T added (as AddComponent<T>(args...)) when there is none; the
+    // arguments are used only then.
+    template <class T, class... A>
         requires std::is_base_of_v<Component, T>
-    T& GetOrAddComponent();
+    T& GetOrAddComponent(A&&... args);
     template <class T> std::vector<T*> GetComponents() const;
     // Self first, then the subtree depth-first; inactive objects are skipped unless includeInactive.
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -155,11 +156,11 @@ T* Object::GetComponent() const {
     return nullptr;
 }
 
-template <class T>
+template <class T, class... A>
     requires std::is_base_of_v<Component, T>
-T& Object::GetOrAddComponent() {
+T& Object::GetOrAddComponent(A&&... args) {
     if (T* existing = GetComponent<T>()) return *existing;
-    return AddComponent<T>();
+    return AddComponent<T>(std::forward<A>(args)...);
 }
 
 template <class T>

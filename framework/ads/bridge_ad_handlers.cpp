@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/log/log.h"
+#include "framework/ads/ad_error_payload.h"
 
 namespace Ovra::Internal {
 
@@ -21,6 +22,21 @@ void RegisterAdHandler(IMessageBridge& bridge, const std::string& tag, std::weak
             }
         },
         tag);
+}
+
+void RegisterAdErrorHandler(IMessageBridge& bridge, const std::string& tag, std::weak_ptr<const void> alive,
+                            const std::string& className,
+                            std::function<void(int code, const std::string& message)> handler) {
+    RegisterAdHandler(bridge, tag, std::move(alive),
+                      [tag, className, handler = std::move(handler)](const std::string& message) {
+                          const auto payload = ReadAdErrorPayload(message);
+                          if (!payload) {
+                              Engine::Log::Warning(className + ": malformed payload on " + tag + ": " + message);
+                              handler(-1, kMalformedAdPayload);
+                              return;
+                          }
+                          handler(payload->code, payload->message);
+                      });
 }
 
 }  // namespace Ovra::Internal

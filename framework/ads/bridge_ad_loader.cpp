@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/ads/ad_event_forwarding.h"
+#include "framework/ads/bridge_ad_handlers.h"
 #include "framework/ads/bridge_ad_log.h"
 
 namespace Ovra::Internal {
@@ -17,6 +18,17 @@ BridgeAdLoader::BridgeAdLoader(std::string className, const MessageHelper& tags,
       logger_(std::move(logger)),
       observers_(&observers) {
     if (!logger_) throw std::invalid_argument(className_ + " needs a logger");
+}
+
+void BridgeAdLoader::RegisterLoadHandlers(IMessageBridge& bridge, const MessageHelper& tags,
+                                          const std::shared_ptr<const int>& alive) {
+    const std::weak_ptr<const int> token = alive;
+    const std::function<bool()> isAlive = [token] { return !token.expired(); };
+    RegisterAdHandler(bridge, tags.OnLoaded(), token, [this, isAlive](const std::string&) { OnLoaded(isAlive); });
+    RegisterAdErrorHandler(bridge, tags.OnFailedToLoad(), token, className_,
+                           [this, isAlive](int code, const std::string& message) {
+                               OnFailedToLoad(code, message, isAlive);
+                           });
 }
 
 void BridgeAdLoader::Debug(const std::string& line) const { logger_->Debug(line); }

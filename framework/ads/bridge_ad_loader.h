@@ -10,6 +10,7 @@
 #include "framework/ads/ad_observer.h"
 #include "framework/async_helper.h"
 #include "framework/native/logger.h"
+#include "framework/native/message_bridge.h"
 #include "framework/native/message_helper.h"
 #include "framework/observer_manager.h"
 
@@ -24,6 +25,12 @@ public:
     // throws fails the task with its error and leaves the loader idle.
     Engine::Task<bool> Load(const std::function<void()>& send);
     bool IsLoading() const { return loader_.IsProcessing(); }
+
+    // Registers the handlers of the ad's _onLoaded_ and _onFailedToLoad_, in this order. They do nothing
+    // once `alive`, the ad's token, has expired; a failure payload that cannot be read settles the
+    // pending load with false, code -1 and kMalformedAdPayload.
+    void RegisterLoadHandlers(IMessageBridge& bridge, const MessageHelper& tags,
+                              const std::shared_ptr<const int>& alive);
 
     // The native side's callbacks. Each may end with the ad destroyed (a resumed load or an observer
     // may drop the last reference): `alive` tells whether it still exists.

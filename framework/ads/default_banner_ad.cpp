@@ -3,8 +3,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/log/log.h"
-#include "framework/ads/ad_error_payload.h"
 #include "framework/ads/bridge_ad_handlers.h"
 
 namespace Ovra::Internal {
@@ -32,22 +30,8 @@ DefaultBannerAd::DefaultBannerAd(std::string prefix, std::shared_ptr<IMessageBri
       helper_(bridge_, tags_, size),
       loader_(kClassName, tags_, network_, logger_, *this) {
     loader_.Debug(std::string(kClassName) + ": constructor: prefix = " + prefix_ + " id = " + adId_);
-    const std::weak_ptr<const void> alive = alive_;
-    RegisterAdHandler(*bridge_, tags_.OnLoaded(), alive, [this](const std::string&) { loader_.OnLoaded(Alive()); });
-    RegisterAdHandler(*bridge_, tags_.OnFailedToLoad(), alive, [this](const std::string& message) {
-        const auto payload = ReadAdErrorPayload(message);
-        if (!payload) {
-            Engine::Log::Warning("DefaultBannerAd: malformed payload on " + tags_.OnFailedToLoad() + ": " + message);
-            loader_.OnFailedToLoad(-1, kMalformedPayload, Alive());
-            return;
-        }
-        loader_.OnFailedToLoad(payload->code, payload->message, Alive());
-    });
-    RegisterAdHandler(*bridge_, tags_.OnClicked(), alive, [this](const std::string&) { loader_.OnClicked(); });
-}
-
-std::function<bool()> DefaultBannerAd::Alive() const {
-    return [alive = std::weak_ptr<const int>(alive_)] { return !alive.expired(); };
+    loader_.RegisterLoadHandlers(*bridge_, tags_, alive_);
+    RegisterAdHandler(*bridge_, tags_.OnClicked(), alive_, [this](const std::string&) { loader_.OnClicked(); });
 }
 
 Engine::Task<bool> DefaultBannerAd::Load() {

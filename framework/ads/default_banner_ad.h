@@ -37,11 +37,7 @@ public:
     const MessageHelper& Tags() const { return tags_; }
     const BannerAdHelper& Helper() const { return helper_; }
 
-    static constexpr const char* kMalformedPayload = "malformed payload";
-
 private:
-    std::function<bool()> Alive() const;
-
     std::string prefix_;
     std::shared_ptr<IMessageBridge> bridge_;
     std::function<void()> destroyer_;  // kept for the plugin; the ad never calls it

@@ -3,8 +3,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/log/log.h"
-#include "framework/ads/ad_error_payload.h"
 #include "framework/ads/bridge_ad_handlers.h"
 #include "framework/ads/bridge_ad_log.h"
 #include "framework/utils.h"
@@ -35,33 +33,12 @@ DefaultFullScreenAd::DefaultFullScreenAd(std::string prefix, std::shared_ptr<IMe
         throw std::invalid_argument("DefaultFullScreenAd needs a bridge, a displayer and a result parser");
     }
     loader_.Debug(std::string(kClassName) + ": constructor: prefix = " + prefix_ + " id = " + adId_);
-    const std::weak_ptr<const void> alive = alive_;
-    RegisterAdHandler(*bridge_, tags_.OnLoaded(), alive, [this](const std::string&) { loader_.OnLoaded(Alive()); });
-    RegisterAdHandler(*bridge_, tags_.OnFailedToLoad(), alive, [this](const std::string& message) {
-        const auto payload = ReadAdErrorPayload(message);
-        if (!payload) {
-            Engine::Log::Warning("DefaultFullScreenAd: malformed payload on " + tags_.OnFailedToLoad() + ": " + message);
-            loader_.OnFailedToLoad(-1, kMalformedPayload, Alive());
-            return;
-        }
-        loader_.OnFailedToLoad(payload->code, payload->message, Alive());
-    });
-    RegisterAdHandler(*bridge_, tags_.OnFailedToShow(), alive, [this](const std::string& message) {
-        const auto payload = ReadAdErrorPayload(message);
-        if (!payload) {
-            Engine::Log::Warning("DefaultFullScreenAd: malformed payload on " + tags_.OnFailedToShow() + ": " + message);
-            OnFailedToShow(-1, kMalformedPayload);
-            return;
-        }
-        OnFailedToShow(payload->code, payload->message);
-    });
-    RegisterAdHandler(*bridge_, tags_.OnClicked(), alive, [this](const std::string&) { loader_.OnClicked(); });
-    RegisterAdHandler(*bridge_, tags_.OnClosed(), alive,
+    loader_.RegisterLoadHandlers(*bridge_, tags_, alive_);
+    RegisterAdErrorHandler(*bridge_, tags_.OnFailedToShow(), alive_, kClassName,
+                           [this](int code, const std::string& message) { OnFailedToShow(code, message); });
+    RegisterAdHandler(*bridge_, tags_.OnClicked(), alive_, [this](const std::string&) { loader_.OnClicked(); });
+    RegisterAdHandler(*bridge_, tags_.OnClosed(), alive_,
                       [this](const std::string& message) { OnClosed(resultParser_(message)); });
-}
-
-std::function<bool()> DefaultFullScreenAd::Alive() const {
-    return [alive = std::weak_ptr<const int>(alive_)] { return !alive.expired(); };
 }
 
 bool DefaultFullScreenAd::IsLoaded() const { return Utils::ToBool(bridge_->Call(tags_.IsLoaded(), "")); }

@@ -47,14 +47,11 @@ public:
     static AdResult CompletedOnAnyClose(const std::string& payload);
     static AdResult CompletedOnReward(const std::string& payload);
 
-    static constexpr const char* kMalformedPayload = "malformed payload";
-
     const MessageHelper& Tags() const { return tags_; }
 
 private:
     void OnFailedToShow(int code, const std::string& message);
     void OnClosed(AdResult result);
-    std::function<bool()> Alive() const;
 
     std::string prefix_;
     std::shared_ptr<IMessageBridge> bridge_;

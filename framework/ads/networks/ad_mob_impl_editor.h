@@ -6,27 +6,18 @@
 
 #include "engine/tasks/completed_task.h"
 #include "framework/ads/networks/ad_mob.h"
-#include "framework/ads/null_banner_ad.h"
+#include "framework/ads/networks/editor_ad_network.h"
 #include "framework/ads/null_full_screen_ad.h"
 
 namespace Ovra {
 
-class AdMobImplEditor : public IAdMob {
+class AdMobImplEditor : public Internal::EditorAdNetwork<IAdMob, AdMobBannerAdSize> {
 public:
     Engine::Task<bool> Initialize() override { return Engine::FromResult(true); }
-    std::shared_ptr<IBannerAd> CreateBannerAd(const std::string&, AdMobBannerAdSize) override {
-        return std::make_shared<NullBannerAd>();
-    }
     std::shared_ptr<IFullScreenAd> CreateAppOpenAd(const std::string&) override {
         return std::make_shared<NullFullScreenAd>();
     }
-    std::shared_ptr<IFullScreenAd> CreateInterstitialAd(const std::string&) override {
-        return std::make_shared<NullFullScreenAd>();
-    }
     std::shared_ptr<IFullScreenAd> CreateRewardedInterstitialAd(const std::string&) override {
-        return std::make_shared<NullFullScreenAd>();
-    }
-    std::shared_ptr<IFullScreenAd> CreateRewardedAd(const std::string&) override {
         return std::make_shared<NullFullScreenAd>();
     }
 };

@@ -3,7 +3,6 @@
 // every format, a native create message per ad), with its own messages and prefixes. It serves
 // banners, rectangles, interstitials and rewarded ads.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,12 +10,9 @@
 #include <utility>
 
 #include "engine/tasks/task.h"
-#include "framework/ads/ad_displayer.h"
-#include "framework/ads/ad_result.h"
 #include "framework/ads/banner_ad.h"
-#include "framework/ads/default_full_screen_ad.h"
 #include "framework/ads/full_screen_ad.h"
-#include "framework/ads/networks/bridge_ad_cache.h"
+#include "framework/ads/networks/bridge_ad_network.h"
 #include "framework/native/logger.h"
 #include "framework/native/message_bridge.h"
 #include "framework/native/plugin.h"
@@ -45,7 +41,7 @@ public:
     virtual std::shared_ptr<IFullScreenAd> CreateRewardedAd(const std::string& adId) = 0;
 };
 
-class FacebookAds : public IFacebookAds, public std::enable_shared_from_this<FacebookAds> {
+class FacebookAds : public IFacebookAds, public Internal::BridgeAdNetwork {
 public:
     FacebookAds(std::shared_ptr<Internal::IMessageBridge> bridge, std::shared_ptr<Internal::ILogger> logger,
                 PluginDestroyer destroyer);
@@ -55,21 +51,9 @@ public:
     std::shared_ptr<IFullScreenAd> CreateInterstitialAd(const std::string& adId) override;
     std::shared_ptr<IFullScreenAd> CreateRewardedAd(const std::string& adId) override;
 
-    std::optional<std::pair<int, int>> GetBannerAdSize(FacebookBannerAdSize adSize);
-    bool DestroyAd(const std::string& adId);
-
-private:
-    std::shared_ptr<IFullScreenAd> CreateFullScreenAd(const std::string& handlerId, const std::string& prefix,
-                                                      const std::string& adId,
-                                                      Internal::DefaultFullScreenAd::ResultParser resultParser);
-    std::function<void()> Destroyer(const std::string& adId);
-
-    std::shared_ptr<Internal::IMessageBridge> bridge_;
-    std::shared_ptr<Internal::ILogger> logger_;
-    PluginDestroyer destroyer_;  // kept, never called
-    std::string network_ = "facebook_ads";
-    Internal::BridgeAdCache ads_;
-    std::shared_ptr<Internal::AdDisplayer> displayer_;
+    std::optional<std::pair<int, int>> GetBannerAdSize(FacebookBannerAdSize adSize) {
+        return AskBannerAdSize(static_cast<int>(adSize));
+    }
 };
 
 }  // namespace Ovra

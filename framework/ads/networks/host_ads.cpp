@@ -3,9 +3,7 @@
 #include "engine/json/json.h"
 #include "engine/log/log.h"
 #include "framework/ads/bridge_ad_handlers.h"
-#include "framework/ads/default_banner_ad.h"
 #include "framework/ads/guarded_full_screen_ad.h"
-#include "framework/ads/mediation_manager.h"
 #include "framework/ads/networks/host_full_screen_ad.h"
 #include "framework/utils.h"
 
@@ -46,11 +44,7 @@ std::shared_ptr<IHostAds> IHostAds::Create(std::shared_ptr<Internal::IMessageBri
 
 HostAds::HostAds(std::shared_ptr<Internal::IMessageBridge> bridge, std::shared_ptr<Internal::ILogger> logger,
                  PluginDestroyer destroyer)
-    : bridge_(std::move(bridge)),
-      logger_(std::move(logger)),
-      destroyer_(std::move(destroyer)),
-      ads_("HostAds", bridge_, logger_),
-      displayer_(Internal::MediationManager::Instance().AdDisplayer()) {
+    : BridgeAdNetwork("HostAds", "host_ads", std::move(bridge), std::move(logger), std::move(destroyer)) {
     logger_->Debug("HostAds: constructor");
     Internal::RegisterAdHandler(*bridge_, "HostAdsBridgeOnLoaded", alive_,
                                 [this](const std::string& adId) { OnLoaded(adId); });
@@ -70,37 +64,26 @@ Engine::Task<bool> HostAds::Initialize(const std::string& gameId, bool testModeE
     Engine::Json request = Engine::Json::object();
     request["gameId"] = gameId;
     request["testModeEnabled"] = testModeEnabled;
-    return Internal::CallAsyncForTrue(bridge_, "HostAdsBridgeInitialize", Engine::DumpJson(request));
+    return InitializeBridge(Engine::DumpJson(request));
 }
 
 std::shared_ptr<IBannerAd> HostAds::CreateBannerAd(const std::string& adId, HostBannerAdSize adSize) {
-    logger_->Debug("HostAds: CreateBannerAd: id = " + adId + " size = " + std::string(ToString(adSize)));
-    const Internal::BridgeAdCache::BannerRequest request{"HostAdsBridgeCreateBannerAd", "HostAdsBridgeGetBannerAdSize",
-                                                         std::string(ToString(adSize)), static_cast<int>(adSize)};
-    return ads_.CreateBannerAd(request, adId, [&](std::pair<int, int> size) -> std::shared_ptr<IBannerAd> {
-        auto destroyer = [weak = weak_from_this(), adId] {
-            if (auto self = weak.lock()) self->DestroyAd(adId);
-        };
-        return std::make_shared<Internal::DefaultBannerAd>("HostBannerAd", bridge_, logger_, destroyer, network_, adId,
-                                                           size);
-    });
+    return CreateBridgeBannerAd(adId, ToString(adSize), static_cast<int>(adSize), "HostBannerAd");
 }
 
-std::optional<std::pair<int, int>> HostAds::GetBannerAdSize(HostBannerAdSize adSize) {
-    return Internal::AskBannerSize(*bridge_, "HostAds", "HostAdsBridgeGetBannerAdSize", static_cast<int>(adSize));
+std::weak_ptr<HostAds> HostAds::WeakSelf() {
+    return std::static_pointer_cast<HostAds>(weak_from_this().lock());
 }
-
-bool HostAds::DestroyAd(const std::string& adId) { return ads_.DestroyAd("HostAdsBridgeDestroyAd", adId); }
 
 std::shared_ptr<IFullScreenAd> HostAds::CreateInterstitialAd(const std::string& adId) {
     return CreateFullScreenAd(adId, "interstitial", [&] {
-        return std::make_shared<HostInterstitialAd>(displayer_, weak_from_this(), adId);
+        return std::make_shared<HostInterstitialAd>(displayer_, WeakSelf(), adId);
     });
 }
 
 std::shared_ptr<IFullScreenAd> HostAds::CreateRewardedAd(const std::string& adId) {
     return CreateFullScreenAd(adId, "rewarded",
-                              [&] { return std::make_shared<HostRewardedAd>(displayer_, weak_from_this(), adId); });
+                              [&] { return std::make_shared<HostRewardedAd>(displayer_, WeakSelf(), adId); });
 }
 
 std::shared_ptr<IFullScreenAd> HostAds::CreateFullScreenAd(const std::string& adId, const std::string& kind,

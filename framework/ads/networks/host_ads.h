@@ -25,7 +25,7 @@
 #include "framework/ads/ad_result.h"
 #include "framework/ads/banner_ad.h"
 #include "framework/ads/full_screen_ad.h"
-#include "framework/ads/networks/bridge_ad_cache.h"
+#include "framework/ads/networks/bridge_ad_network.h"
 #include "framework/native/logger.h"
 #include "framework/native/message_bridge.h"
 #include "framework/native/plugin.h"
@@ -51,7 +51,7 @@ public:
     virtual std::shared_ptr<IFullScreenAd> CreateRewardedAd(const std::string& adId) = 0;
 };
 
-class HostAds : public IHostAds, public std::enable_shared_from_this<HostAds> {
+class HostAds : public IHostAds, public Internal::BridgeAdNetwork {
 public:
     // Registers the three callback tags.
     HostAds(std::shared_ptr<Internal::IMessageBridge> bridge, std::shared_ptr<Internal::ILogger> logger,
@@ -62,8 +62,9 @@ public:
     std::shared_ptr<IFullScreenAd> CreateInterstitialAd(const std::string& adId) override;
     std::shared_ptr<IFullScreenAd> CreateRewardedAd(const std::string& adId) override;
 
-    std::optional<std::pair<int, int>> GetBannerAdSize(HostBannerAdSize adSize);
-    bool DestroyAd(const std::string& adId);
+    std::optional<std::pair<int, int>> GetBannerAdSize(HostBannerAdSize adSize) {
+        return AskBannerAdSize(static_cast<int>(adSize));
+    }
     bool HasRewardedAd(const std::string& adId);
     // Every call sends a new request; concurrent loads are not joined.
     Engine::Task<bool> LoadRewardedAd(const std::string& adId);
@@ -91,6 +92,7 @@ private:
     void EndDisplaying();
     // The ad of the show that runs, or nullptr.
     HostFullScreenAd* DisplayingAd() const;
+    std::weak_ptr<HostAds> WeakSelf();
 
     struct FullScreenEntry {
         std::shared_ptr<IFullScreenAd> wrapper;
@@ -98,15 +100,9 @@ private:
         std::string kind;
     };
 
-    std::shared_ptr<Internal::IMessageBridge> bridge_;
-    std::shared_ptr<Internal::ILogger> logger_;
-    PluginDestroyer destroyer_;  // kept, never called
-    std::string network_ = "host_ads";
     bool displaying_ = false;
     std::string displayingId_;
-    Internal::BridgeAdCache ads_;
     std::map<std::string, FullScreenEntry, std::less<>> fullScreenAds_;
-    std::shared_ptr<Internal::AdDisplayer> displayer_;
     std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 

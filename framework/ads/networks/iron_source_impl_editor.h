@@ -5,24 +5,14 @@
 #include <string>
 
 #include "engine/tasks/completed_task.h"
+#include "framework/ads/networks/editor_ad_network.h"
 #include "framework/ads/networks/iron_source.h"
-#include "framework/ads/null_banner_ad.h"
-#include "framework/ads/null_full_screen_ad.h"
 
 namespace Ovra {
 
-class IronSourceImplEditor : public IIronSource {
+class IronSourceImplEditor : public Internal::EditorAdNetwork<IIronSource, IronSourceBannerAdSize> {
 public:
     Engine::Task<bool> Initialize(const std::string&) override { return Engine::FromResult(true); }
-    std::shared_ptr<IBannerAd> CreateBannerAd(const std::string&, IronSourceBannerAdSize) override {
-        return std::make_shared<NullBannerAd>();
-    }
-    std::shared_ptr<IFullScreenAd> CreateInterstitialAd(const std::string&) override {
-        return std::make_shared<NullFullScreenAd>();
-    }
-    std::shared_ptr<IFullScreenAd> CreateRewardedAd(const std::string&) override {
-        return std::make_shared<NullFullScreenAd>();
-    }
 };
 
 }  // namespace Ovra

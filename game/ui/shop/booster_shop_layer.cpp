@@ -2,12 +2,10 @@
 
 #include <string>
 
-#include "framework/data_manager.h"
 #include "framework/service_locator.h"
 #include "game/services/click_event.h"
-#include "game/services/store_item_id.h"
 #include "game/ui/shop/booster_shop_item.h"
-#include "game/ui/shop/shop_messages.h"
+#include "game/ui/shop/coin_purchase.h"
 #include "game/ui/shop/shop_tab_layer.h"
 
 namespace Ruskel {
@@ -42,18 +40,7 @@ void BoosterShopLayer::Awake() {
 void BoosterShopLayer::Upgrade(std::size_t row, const std::shared_ptr<IBoosterInfo>& info) {
     if (info->Level() >= info->MaxLevel()) return;  // at the top level the row takes no presses
     analyticsManager_->LogEvent(ClickEvent("upgrade_booster_" + std::to_string(row)));
-    const int cost = info->Cost();
-    if (storeManager_->GetBalance(std::string(StoreItemId::Coin)) < cost) {
-        ShopMessages::NotEnoughCoin(shopDialog_);
-        return;
-    }
-    {
-        // The coins and the level land together: a kill in between must not take the one without the other.
-        const auto data = Ovra::ServiceLocator::Resolve<Ovra::IDataManager>();
-        Ovra::DataTransaction exchange(*data);
-        storeManager_->AddBalance(std::string(StoreItemId::Coin), -cost);
-        info->SetLevel(info->Level() + 1);
-    }
+    if (!BuyWithCoins(*storeManager_, shopDialog_, info->Cost(), [&] { info->SetLevel(info->Level() + 1); })) return;
     BoosterShopItem* item = items[row];
     item->SetItemDescription(info->Description());
     item->SetCost(info->Cost());

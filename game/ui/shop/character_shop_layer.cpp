@@ -2,12 +2,10 @@
 
 #include <string>
 
-#include "framework/data_manager.h"
 #include "framework/service_locator.h"
 #include "game/services/click_event.h"
-#include "game/services/store_item_id.h"
 #include "game/ui/shop/character_shop_item.h"
-#include "game/ui/shop/shop_messages.h"
+#include "game/ui/shop/coin_purchase.h"
 #include "game/ui/shop/shop_tab_layer.h"
 
 namespace Ruskel {
@@ -47,19 +45,11 @@ void CharacterShopLayer::Choose(std::size_t row, Skin skin, const std::shared_pt
         UpdateSelectStates();
         return;
     }
-    const int cost = info->Cost();
-    if (storeManager_->GetBalance(std::string(StoreItemId::Coin)) < cost) {
-        ShopMessages::NotEnoughCoin(shopDialog_);
-        return;
-    }
-    {
-        // The coins and the character land together: a kill in between must not take the one without the other.
-        const auto data = Ovra::ServiceLocator::Resolve<Ovra::IDataManager>();
-        Ovra::DataTransaction exchange(*data);
-        storeManager_->AddBalance(std::string(StoreItemId::Coin), -cost);
+    const bool bought = BuyWithCoins(*storeManager_, shopDialog_, info->Cost(), [&] {
         info->SetOwned(true);
         skinManager_->SetCurrentSkin(skin);
-    }
+    });
+    if (!bought) return;
     item->SetOwned(true);
     UpdateSelectStates();
 }

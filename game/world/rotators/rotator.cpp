@@ -70,8 +70,7 @@ Rotator::~Rotator() = default;
 
 void Rotator::Awake() {
     Engine::Object& object = GetObject();
-    body_ = object.GetComponent<Engine::Rigidbody2D>();
-    if (!body_) body_ = &object.AddComponent<Engine::Rigidbody2D>(Engine::RigidbodyType2D::Kinematic);
+    body_ = &object.GetOrAddComponent<Engine::Rigidbody2D>(Engine::RigidbodyType2D::Kinematic);
     Updater* updater = &object.GetOrAddComponent<Updater>();
     scheduler_ = &object.GetOrAddComponent<Scheduler>();
     clockwiseRenderer_ = object.FindChild("Clockwise");

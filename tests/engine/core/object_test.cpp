@@ -111,6 +111,16 @@ TEST_F(ObjectTest, GetOrAddComponentAddsOnlyWhenThereIsNone) {
     EXPECT_NE(&replacement, &square);
 }
 
+TEST_F(ObjectTest, GetOrAddComponentMakesTheNewComponentFromItsArguments) {
+    Object* object = Object::Create("object");
+    auto& added = object->GetOrAddComponent<Counter>(7);
+    EXPECT_EQ(added.value, 7);
+    auto& found = object->GetOrAddComponent<Counter>(8);  // the arguments are used only to add one
+    EXPECT_EQ(&found, &added);
+    EXPECT_EQ(found.value, 7);
+    EXPECT_EQ(object->ComponentCount(), 1u);
+}
+
 TEST_F(ObjectTest, InstantiateCopiesTheTreeAndItsComponents) {
     Object* original = Object::Create("enemy");
     original->GetTransform().SetLocalPosition({1, 2, 3});
