@@ -30,6 +30,7 @@
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/display.h"
@@ -41,6 +42,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_cache.h"
 #include "engine/ui/ui_builder.h"
+#include "engine/ui/ui_text.h"
 #include "framework/native/plugin_manager.h"
 #include "framework/sdk/firebase_manager.h"
 #include "framework/service_locator.h"
@@ -288,6 +290,30 @@ void BM_UiFrameDrawn(benchmark::State& state) {
     state.SetLabel(RendererLabel(state));
 }
 BENCHMARK(BM_UiFrameDrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// A drawn frame in which something changed: one label's text (two texts taking turns, both cached after
+// the first frames) and the scale of the dialog's frame, as a pop-in animation sets it.
+void BM_UiFrameChanged(benchmark::State& state) {
+    Screen& s = TheScreen(false);
+    Object& root = s.canvas->GetObject();
+    auto* label = root.FindChild("Label7")->GetComponent<UiText>();
+    Transform& frame = root.FindChild("Dialog")->FindChild("Frame")->GetTransform();
+    auto layouts = Canvas::Counters().layoutPasses;
+    s.display->DetachFromRuntime();
+    bool odd = false;
+    for (auto _ : state) {
+        odd = !odd;
+        label->SetText(odd ? "Label number 7" : "Label number seven");
+        frame.SetLocalScale(odd ? Vec3{1, 1, 1} : Vec3{0.98f, 0.98f, 1});
+        s.runtime->RunFrame(1.0f / 60);
+        s.display->Draw();
+        s.display->Present();
+    }
+    s.display->AttachToRuntime(*s.runtime);
+    state.counters["layout_passes_per_frame"] =
+        benchmark::Counter(static_cast<double>(Canvas::Counters().layoutPasses - layouts), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_UiFrameChanged)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // One quad of the direct draw: a picture's part at an output rectangle, tinted.
 struct Quad {

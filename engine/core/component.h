@@ -20,6 +20,13 @@ namespace Engine {
 class Object;
 class Transform;
 
+// What changed about an object's place, for Component::OnTransformChanged.
+enum class TransformChange {
+    Local,      // its own position, rotation or scale was set
+    Hierarchy,  // it is about to leave its parent or has just joined one (re-parented, destroyed), or it
+                // moved among its siblings
+};
+
 class Component {
 public:
     virtual ~Component();
@@ -27,6 +34,8 @@ public:
 
     // The owning object (not available in the constructor: the component is attached after it).
     Object& GetObject() const { return *object_; }
+    // False until the component is attached to its object (a clone being made, say).
+    bool IsAttached() const { return object_ != nullptr; }
     Transform& GetTransform() const;
 
     bool IsEnabled() const { return enabled_; }
@@ -61,6 +70,9 @@ protected:
     virtual void Update(float /*dt*/) { updateInherited_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // Called at once on the live components of the object whose place changed (not on its descendants,
+    // whose world values follow): layouts above the core mark what they must redo.
+    virtual void OnTransformChanged(TransformChange /*change*/) {}
 
 private:
     friend class Object;

@@ -33,6 +33,7 @@ Object* Object::Create(std::string name, Object* parent) {
 void Object::Destroy(Object* object) {
     if (!object || object->destroyed_) return;
     RuntimeWorld& world = RuntimeWorld::Get();
+    RuntimeWorld::NotifyTransformChanged(*object, TransformChange::Hierarchy);
     RuntimeWorld::MarkDestroyed(*object);
     world.destroyObjects.push_back({object, object->alive_});
 }
@@ -48,6 +49,7 @@ void Object::Destroy(Component* component) {
 void Object::DestroyImmediate(Object* object) {
     if (!object) return;
     RuntimeWorld& world = RuntimeWorld::Get();
+    if (!object->destroyed_) RuntimeWorld::NotifyTransformChanged(*object, TransformChange::Hierarchy);
     RuntimeWorld::MarkDestroyed(*object);
     world.FinishDestroy(*object);
 }
@@ -104,6 +106,7 @@ void Object::SetParent(Object* parent, bool worldPositionStays) {
     float rotation = transform_.RotationZ();
     Vec3 scale = transform_.LossyScale();
 
+    RuntimeWorld::NotifyTransformChanged(*this, TransformChange::Hierarchy);
     std::unique_ptr<Object> owned = world.Detach(*this);
     parent_ = parent;
     if (parent) {
@@ -113,6 +116,7 @@ void Object::SetParent(Object* parent, bool worldPositionStays) {
     }
     if (worldPositionStays) KeepWorldValues(transform_, position, rotation, scale);
     transform_.MarkChanged();
+    RuntimeWorld::NotifyTransformChanged(*this, TransformChange::Hierarchy);
     if (parent && parent->destroyed_) RuntimeWorld::MarkDestroyed(*this);
     if (ActiveInHierarchy() != wasActive) world.ReconcileTree(*this);
 }
@@ -132,6 +136,7 @@ void Object::SetSiblingIndex(int index) {
     siblings.erase(it);
     std::size_t at = index < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(index), siblings.size());
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), std::move(owned));
+    RuntimeWorld::NotifyTransformChanged(*this, TransformChange::Hierarchy);
 }
 
 void Object::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(RuntimeWorld::Get().Siblings(*this).size())); }

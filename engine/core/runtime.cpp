@@ -54,8 +54,24 @@ Runtime::~Runtime() {
     } catch (const std::exception& e) {
         Log::Error(std::string("Runtime teardown: ") + e.what());
     }
+    while (!world_->extensions.empty()) {
+        std::unique_ptr<RuntimeExtension> last = std::move(world_->extensions.back().second);
+        world_->extensions.pop_back();
+        last.reset();
+    }
     TaskScheduler::Current().Reset();
     g_current = nullptr;
+}
+
+RuntimeExtension* Runtime::FindExtension(std::type_index type) const {
+    for (const auto& [t, e] : world_->extensions)
+        if (t == type) return e.get();
+    return nullptr;
+}
+
+RuntimeExtension& Runtime::AddExtension(std::type_index type, std::unique_ptr<RuntimeExtension> extension) {
+    world_->extensions.emplace_back(type, std::move(extension));
+    return *world_->extensions.back().second;
 }
 
 Runtime& Runtime::Current() {

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine {
@@ -24,6 +26,12 @@ class SceneManager;
 struct RuntimeWorld;
 
 enum class FrameStage { Input, Late, Render };
+
+// State that a library above the core keeps per runtime (see Runtime::Extension).
+class RuntimeExtension {
+public:
+    virtual ~RuntimeExtension() = default;
+};
 
 struct RuntimeOptions {
     bool headless = true;
@@ -70,6 +78,15 @@ public:
     // or maxVirtualMs have passed: advance the clock by frameMs, run a frame of frameMs. Answers done().
     bool PumpUntil(std::function<bool()> done, std::int64_t maxVirtualMs, std::int64_t frameMs = 16);
 
+    // This runtime's T (a RuntimeExtension with a default constructor), made on first use and destroyed
+    // with the runtime after its objects, the last made first: a library above the core keeps its
+    // per-runtime state here, so two runtimes never share it.
+    template <class T>
+    T& Extension() {
+        if (RuntimeExtension* e = FindExtension(typeid(T))) return static_cast<T&>(*e);
+        return static_cast<T&>(AddExtension(typeid(T), std::make_unique<T>()));
+    }
+
     SceneManager& Scenes();
     const RuntimeOptions& Options() const;
     bool Headless() const;
@@ -81,6 +98,8 @@ private:
     friend class Component;
     friend class SceneManager;
     friend struct RuntimeWorld;
+    RuntimeExtension* FindExtension(std::type_index type) const;
+    RuntimeExtension& AddExtension(std::type_index type, std::unique_ptr<RuntimeExtension> extension);
     std::unique_ptr<RuntimeWorld> world_;
 };
 

@@ -101,6 +101,13 @@ void RuntimeWorld::Resume() {
     }
 }
 
+void RuntimeWorld::NotifyTransformChanged(Object& o, TransformChange change) {
+    for (std::size_t i = 0; i < o.components_.size(); ++i) {
+        Component* c = o.components_[i].get();
+        if (!c->destroyed_) c->OnTransformChanged(change);
+    }
+}
+
 void RuntimeWorld::MarkDestroyed(Object& o) {
     o.destroyed_ = true;
     *o.alive_ = false;

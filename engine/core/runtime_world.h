@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -60,6 +61,8 @@ struct RuntimeWorld {
     bool inFrame = false;
     double virtualMs = 0;               // PumpFrames: virtual time asked for
     std::int64_t virtualMsApplied = 0;  // and what was applied to the clock
+    // Runtime::Extension's state, in creation order (destroyed in reverse, after the objects).
+    std::vector<std::pair<std::type_index, std::unique_ptr<RuntimeExtension>>> extensions;
 
     static RuntimeWorld& Get();  // the current runtime's world (throws "No engine runtime")
 
@@ -73,6 +76,8 @@ struct RuntimeWorld {
     void Suspend() { ++suspendDepth; }
     void Resume();
 
+    // Component::OnTransformChanged on o's live components.
+    static void NotifyTransformChanged(Object& o, TransformChange change);
     // Marks o's subtree destroyed (Refs read null).
     static void MarkDestroyed(Object& o);
     // OnDisable/OnDestroy over o's subtree, then detaches and frees it.

@@ -77,21 +77,25 @@ void Transform::RemoveListener(TransformListener& listener) {
 void Transform::SetLocalPosition(Vec3 position) {
     localPosition_ = position;
     MarkChanged();
+    RuntimeWorld::NotifyTransformChanged(*owner_, TransformChange::Local);
 }
 
 void Transform::SetLocalEulerAngles(Vec3 degrees) {
     localEuler_ = degrees;
     MarkChanged();
+    RuntimeWorld::NotifyTransformChanged(*owner_, TransformChange::Local);
 }
 
 void Transform::SetLocalRotationZ(float degrees) {
     localEuler_.z = degrees;
     MarkChanged();
+    RuntimeWorld::NotifyTransformChanged(*owner_, TransformChange::Local);
 }
 
 void Transform::SetLocalScale(Vec3 scale) {
     localScale_ = scale;
     MarkChanged();
+    RuntimeWorld::NotifyTransformChanged(*owner_, TransformChange::Local);
 }
 
 Vec3 Transform::Position() const {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/object.h"
+#include "engine/core/runtime.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_context.h"
 #include "engine/ui/canvas_group.h"
@@ -22,16 +23,17 @@ struct Listed {
     std::uint64_t sequence;
 };
 
-std::vector<Listed>& CanvasList() {
-    static std::vector<Listed> list;
-    return list;
-}
-std::uint64_t nextSequence = 1;
+// The runtime's enabled canvases, in enabling order.
+struct CanvasList : RuntimeExtension {
+    std::vector<Listed> list;
+    std::uint64_t nextSequence = 1;
+};
 
-// The clip rectangles in force while drawing (output pixels), innermost last.
-std::vector<SDL_Rect>& ClipStack() {
-    static std::vector<SDL_Rect> stack;
-    return stack;
+CanvasList& Canvases() { return Runtime::Current().Extension<CanvasList>(); }
+
+void RemoveFromList(const Canvas* canvas) {
+    if (!Runtime::HasCurrent()) return;
+    std::erase_if(Canvases().list, [canvas](const Listed& l) { return l.canvas == canvas; });
 }
 
 SDL_Rect ToSdl(Rect r) {
@@ -48,6 +50,11 @@ SDL_Rect Intersect(SDL_Rect a, SDL_Rect b) {
 
 }  // namespace
 
+// The clip rectangles in force while drawing (output pixels), innermost last.
+struct Canvas::Clips {
+    std::vector<SDL_Rect> stack;
+};
+
 Canvas::Canvas() {
     SetScreenSpace(true);
     SetSortingLayer(kSortingLayer);
@@ -56,10 +63,7 @@ Canvas::Canvas() {
 Canvas::Canvas(const Canvas& other) : Cloneable<Canvas, Renderer>(other) {}
 
 Canvas::~Canvas() {
-    if (listed_) {
-        auto& list = CanvasList();
-        std::erase_if(list, [this](const Listed& l) { return l.canvas == this; });
-    }
+    if (listed_) RemoveFromList(this);
 }
 
 Canvas::Stats& Canvas::Counters() {
@@ -69,20 +73,21 @@ Canvas::Stats& Canvas::Counters() {
 
 void Canvas::OnRendererEnable() {
     if (listed_) return;
-    enableSequence_ = nextSequence++;
-    CanvasList().push_back({this, enableSequence_});
+    CanvasList& canvases = Canvases();
+    enableSequence_ = canvases.nextSequence++;
+    canvases.list.push_back({this, enableSequence_});
     listed_ = true;
     laidOutFor_ = {};
 }
 
 void Canvas::OnRendererDisable() {
-    auto& list = CanvasList();
-    std::erase_if(list, [this](const Listed& l) { return l.canvas == this; });
+    RemoveFromList(this);
     listed_ = false;
 }
 
 std::vector<Canvas*> Canvas::InDrawingOrder() {
-    std::vector<Listed> list = CanvasList();
+    if (!Runtime::HasCurrent()) return {};
+    std::vector<Listed> list = Canvases().list;
     std::stable_sort(list.begin(), list.end(), [](const Listed& a, const Listed& b) {
         if (a.canvas->SortOrder() != b.canvas->SortOrder()) return a.canvas->SortOrder() < b.canvas->SortOrder();
         return a.sequence < b.sequence;
@@ -116,7 +121,14 @@ void Canvas::UpdateLayout(PixelSize output) {
     UiAffine rootToScreen = UiAffine::Translate(scaler_.offset) * UiAffine::Scale({scaler_.scale, scaler_.scale});
     Vec2 size = CanvasScaler::kReferenceResolution;
     bool any = false;
-    if (auto* rt = root.GetComponent<RectTransform>()) {
+    auto* rootRect = root.GetComponent<RectTransform>();
+    auto* rootGroup = root.GetComponent<LayoutGroup>();
+    // Nothing marked below the root and the output the same: nothing to lay out.
+    if (!rootChanged && rootRect != nullptr && !rootRect->dirty_ && !rootRect->subtreeDirty_ &&
+        (rootGroup == nullptr || !rootGroup->needsArrange_))
+        return;
+    if (rootRect != nullptr) rootRect->subtreeDirty_ = false;
+    if (auto* rt = rootRect) {
         if (rootChanged || rt->dirty_) {
             rt->localRect_ = {0, 0, size.x, size.y};
             rt->toScreen_ = rootToScreen;
@@ -126,8 +138,8 @@ void Canvas::UpdateLayout(PixelSize output) {
             ++Counters().nodesComputed;
         }
     }
-    if (auto* group = root.GetComponent<LayoutGroup>(); group && group->IsEnabled()) {
-        if (group->Arrange(*root.GetComponent<RectTransform>(), size)) {
+    if (auto* group = rootGroup; group && group->IsEnabled() && rootRect != nullptr) {
+        if (group->Arrange(*rootRect, size)) {
             ++Counters().groupsArranged;
             any = true;
         }
@@ -148,11 +160,12 @@ void Canvas::Layout(Object& node, Vec2 parentSize, const UiAffine& parentToScree
         return;
     }
     if (node.GetComponent<Canvas>() != nullptr) return;  // a canvas of its own
-    Transform& t = node.GetTransform();
-    bool changed = parentChanged || rt->dirty_ || t.HasChanged();
+    bool changed = parentChanged || rt->dirty_;
+    if (!changed && !rt->subtreeDirty_) return;  // nothing in this subtree was marked
+    rt->subtreeDirty_ = false;
     if (changed) {
         rt->Compute(parentSize, parentToScreen);
-        t.SetHasChanged(false);
+        node.GetTransform().SetHasChanged(false);
         ++Counters().nodesComputed;
         any = true;
     }
@@ -173,7 +186,7 @@ void Canvas::Layout(Object& node, Vec2 parentSize, const UiAffine& parentToScree
 
 void Canvas::Render(const RenderContext& context) {
     UpdateLayout(context.OutputSize());
-    ClipStack().clear();
+    Clips clips;
     Object& root = GetObject();
     float alpha = 1;
     if (auto* group = root.GetComponent<CanvasGroup>()) alpha = group->Alpha();
@@ -183,14 +196,11 @@ void Canvas::Render(const RenderContext& context) {
         g->Draw(UiDrawContext{context, rt->ToScreen(), rt->Size(), alpha, scaler_.scale});
         ++Counters().graphicsDrawn;
     }
-    for (std::size_t i = 0; i < root.ChildCount(); ++i) DrawNode(*root.GetChild(i), context, alpha);
-    if (!ClipStack().empty()) {
-        ClipStack().clear();
-        context.SetClip(nullptr);
-    }
+    for (std::size_t i = 0; i < root.ChildCount(); ++i) DrawNode(*root.GetChild(i), context, alpha, clips);
+    if (!clips.stack.empty()) context.SetClip(nullptr);
 }
 
-void Canvas::DrawNode(Object& node, const RenderContext& context, float alpha) {
+void Canvas::DrawNode(Object& node, const RenderContext& context, float alpha, Clips& clips) {
     if (!node.ActiveSelf() || node.IsDestroyed()) return;
     auto* rt = node.GetComponent<RectTransform>();
     if (rt == nullptr || node.GetComponent<Canvas>() != nullptr) return;
@@ -207,14 +217,14 @@ void Canvas::DrawNode(Object& node, const RenderContext& context, float alpha) {
     bool clipping = mask != nullptr && mask->IsEnabled();
     if (clipping) {
         SDL_Rect r = ToSdl(rt->ScreenRect());
-        if (!ClipStack().empty()) r = Intersect(r, ClipStack().back());
-        ClipStack().push_back(r);
+        if (!clips.stack.empty()) r = Intersect(r, clips.stack.back());
+        clips.stack.push_back(r);
         context.SetClip(&r);
     }
-    for (std::size_t i = 0; i < node.ChildCount(); ++i) DrawNode(*node.GetChild(i), context, alpha);
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) DrawNode(*node.GetChild(i), context, alpha, clips);
     if (clipping) {
-        ClipStack().pop_back();
-        context.SetClip(ClipStack().empty() ? nullptr : &ClipStack().back());
+        clips.stack.pop_back();
+        context.SetClip(clips.stack.empty() ? nullptr : &clips.stack.back());
     }
 }
 

@@ -15,7 +15,10 @@
 //
 // Layout: UpdateLayout computes the rects of the nodes that changed, top-down, and runs the layout
 // groups; Render calls it first, and the event system calls it before it looks for a touch's target.
-// A frame in which nothing changed computes nothing (see Stats). Main thread only.
+// A changed node (a RectTransform setter, a transform set, a node shown, hidden, re-parented or
+// destroyed) marks its ancestors up to the canvas, and the layout walks only into marked subtrees: a
+// frame in which nothing changed computes and visits nothing below the canvas (see Stats). Each runtime
+// keeps its own list of canvases. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -55,7 +58,8 @@ public:
 
     void Render(const RenderContext& context) override;
 
-    // Enabled canvases in drawing order (sort order, then enabling order).
+    // The current runtime's enabled canvases in drawing order (sort order, then enabling order); none
+    // without a runtime.
     static std::vector<Canvas*> InDrawingOrder();
     // The output size canvases lay out for: the open display's, else 540 x 960.
     static PixelSize CurrentOutput();
@@ -75,7 +79,8 @@ protected:
 
 private:
     void Layout(Object& node, Vec2 parentSize, const UiAffine& parentToScreen, bool parentChanged, bool& any);
-    void DrawNode(Object& node, const RenderContext& context, float alpha);
+    struct Clips;
+    void DrawNode(Object& node, const RenderContext& context, float alpha, Clips& clips);
     Object* RaycastNode(Object& node, Vec2 screen, bool& blocked);
 
     CanvasScaler scaler_{};

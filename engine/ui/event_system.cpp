@@ -28,7 +28,8 @@ struct Pointer {
     bool eligibleForClick = true;
 };
 
-struct State {
+// The current runtime's event system.
+struct State : RuntimeExtension {
     Runtime* runtime = nullptr;
     int hookId = 0;
     int listenerId = 0;
@@ -36,12 +37,27 @@ struct State {
     std::vector<float> wheel;
     Ref<Object> lastPress;
     Ref<Component> selected;
+
+    State() = default;
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+    // The runtime goes with its hook; the input listener is the process's and goes here.
+    ~State() override { RemoveListener(); }
+    void RemoveListener() {
+        if (listenerId != 0) Input::RemoveEventListener(listenerId);
+        listenerId = 0;
+    }
+    // Forgets the pointers, the selection and the queued wheel steps.
+    void Forget() {
+        pointers.clear();
+        wheel.clear();
+        lastPress = {};
+        selected = {};
+    }
 };
 
-State& S() {
-    static State s;
-    return s;
-}
+State& S() { return Runtime::Current().Extension<State>(); }
+State* StateIfAny() { return Runtime::HasCurrent() ? &S() : nullptr; }
 
 // The first enabled component of type I on the object or its nearest ancestor that has one.
 template <class I>
@@ -143,29 +159,29 @@ void Release(int id, Vec2 p) {
 }  // namespace
 
 void EventSystem::Install(Runtime& runtime) {
-    State& s = S();
-    if (s.runtime == &runtime && s.hookId != 0) return;
-    Uninstall();
+    State& s = runtime.Extension<State>();
+    if (s.hookId != 0) return;
     s.runtime = &runtime;
     s.hookId = runtime.AddFrameHook(FrameStage::Input, [](float) { Process(); });
-    s.listenerId = Input::AddEventListener([](const SDL_Event& e) {
-        if (e.type == SDL_MOUSEWHEEL) S().wheel.push_back(static_cast<float>(e.wheel.y));
+    s.listenerId = Input::AddEventListener([&s](const SDL_Event& e) {
+        if (e.type == SDL_MOUSEWHEEL) s.wheel.push_back(static_cast<float>(e.wheel.y));
     });
 }
 
 void EventSystem::Uninstall() {
-    State& s = S();
-    if (s.runtime != nullptr && s.hookId != 0 && Runtime::HasCurrent() && &Runtime::Current() == s.runtime)
-        s.runtime->RemoveFrameHook(s.hookId);
-    if (s.listenerId != 0) Input::RemoveEventListener(s.listenerId);
-    s.runtime = nullptr;
-    s.hookId = 0;
-    s.listenerId = 0;
+    State* s = StateIfAny();
+    if (s == nullptr) return;
+    if (s->hookId != 0) s->runtime->RemoveFrameHook(s->hookId);
+    s->RemoveListener();
+    s->runtime = nullptr;
+    s->hookId = 0;
 }
 
 void EventSystem::Reset() {
+    State* s = StateIfAny();
+    if (s == nullptr) return;
     Uninstall();
-    S() = State{};
+    s->Forget();
 }
 
 void EventSystem::Process() {
@@ -206,9 +222,15 @@ Object* EventSystem::RaycastAt(Vec2 screen) {
     return nullptr;
 }
 
-Object* EventSystem::LastPressTarget() { return S().lastPress.Get(); }
+Object* EventSystem::LastPressTarget() {
+    State* s = StateIfAny();
+    return s != nullptr ? s->lastPress.Get() : nullptr;
+}
 
-Component* EventSystem::Selected() { return S().selected.Get(); }
+Component* EventSystem::Selected() {
+    State* s = StateIfAny();
+    return s != nullptr ? s->selected.Get() : nullptr;
+}
 void EventSystem::SetSelected(Component* selectable) { Select(selectable); }
 
 std::string EventSystem::PathOf(const Object* object) {

@@ -1,6 +1,7 @@
 #pragma once
 // EventSystem: turns the engine's touches (and the mouse acting as one) into pointer events for the
-// user interface. One per process, installed on the runtime after Input:
+// user interface. One per runtime (its pointers, selection and hook are the runtime's and go with it),
+// installed on the runtime after Input:
 //
 //   Input::InstallFrameHook(runtime);
 //   EventSystem::Install(runtime);   // runs at the Input stage, after Input's hook
@@ -32,7 +33,8 @@ public:
     // Processes input at `runtime`'s Input stage from the next frame on (again: nothing).
     static void Install(Runtime& runtime);
     static void Uninstall();
-    // Forgets every pointer, the selection and queued wheel events, and uninstalls (tests).
+    // Forgets every pointer, the selection and queued wheel events, and uninstalls (tests); the current
+    // runtime's. A new runtime starts with none of them.
     static void Reset();
     // One pass over the current touches (what the Input-stage hook runs).
     static void Process();

@@ -2,14 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 #include "engine/core/object.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Engine {
 
+void LayoutGroup::Invalidate() {
+    needsArrange_ = true;
+    if (!IsAttached()) return;
+    if (auto* rt = GetComponent<RectTransform>()) rt->MarkSubtreeDirty();
+}
+
 bool LayoutGroup::Arrange(RectTransform& self, Vec2 selfSize) {
+    auto [fitX, fitY] = FitAxes();
+    bool fitx = fitContent_ && fitX, fity = fitContent_ && fitY;
+    Vec2 arrangedFor{fitx ? -1.0f : selfSize.x, fity ? -1.0f : selfSize.y};
+    if (!needsArrange_ && arrangedFor == arrangedFor_) return false;
+
     std::vector<RectTransform*> children;
     for (std::size_t i = 0; i < GetObject().ChildCount(); ++i) {
         Object* child = GetObject().GetChild(i);
@@ -19,22 +29,6 @@ bool LayoutGroup::Arrange(RectTransform& self, Vec2 selfSize) {
     std::vector<Vec2> sizes;
     sizes.reserve(children.size());
     for (RectTransform* rt : children) sizes.push_back(rt->SizeDelta());
-
-    auto [fitX, fitY] = FitAxes();
-    bool fitx = fitContent_ && fitX, fity = fitContent_ && fitY;
-    std::vector<float> signature;
-    signature.reserve(4 + children.size() * 4);
-    signature.push_back(fitx ? -1.0f : selfSize.x);
-    signature.push_back(fity ? -1.0f : selfSize.y);
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        auto id = reinterpret_cast<std::uintptr_t>(children[i]);
-        signature.push_back(static_cast<float>(id & 0xFFFFFF));
-        signature.push_back(static_cast<float>((id >> 24) & 0xFFFFFF));
-        signature.push_back(sizes[i].x);
-        signature.push_back(sizes[i].y);
-    }
-    if (signature == signature_) return false;
-    signature_ = std::move(signature);
 
     Vec2 inner{selfSize.x - padding_.left - padding_.right, selfSize.y - padding_.top - padding_.bottom};
     std::vector<Vec2> positions(children.size());
@@ -52,8 +46,11 @@ bool LayoutGroup::Arrange(RectTransform& self, Vec2 selfSize) {
         Vec2 want{fitx ? block.x + padding_.left + padding_.right : selfSize.x,
                   fity ? block.y + padding_.top + padding_.bottom : selfSize.y};
         self.SetSizeDelta(self.SizeDelta() + (want - selfSize));
-        // The next layout sees the new size; the signature ignores the fitted axes.
+        // The next layout sees the new size; the fitted axes do not count as a change of it.
     }
+    // Placing the children marked the group again: what it placed is what it was marked for.
+    needsArrange_ = false;
+    arrangedFor_ = arrangedFor;
     return true;
 }
 

@@ -4,8 +4,9 @@
 // Children are placed by their sizeDelta (their anchors and pivot are set to the top-left corner), with
 // padding inside the node, spacing between children and an alignment of the whole block inside the
 // node. With fitContent the node's own size follows the block (a scroll view's content). The canvas
-// calls Arrange during layout; it places the children again only when the node's size, the set of
-// active children or one of their sizes changed.
+// calls Arrange during layout; it places the children again only when the node's size changed or the
+// group was marked: by a setter here, or by a child whose size changed, that was shown, hidden, added,
+// moved among its siblings or destroyed (see RectTransform).
 #include <cstdint>
 #include <vector>
 
@@ -37,11 +38,13 @@ public:
     void SetFitContent(bool fit) { fitContent_ = fit; Invalidate(); }
     bool FitContent() const { return fitContent_; }
 
-    void Invalidate() { signature_.clear(); }
+    // Marks the group to place its children at the next layout.
+    void Invalidate();
     // Places the children when something changed; answers whether it did. (Called by the canvas.)
     bool Arrange(RectTransform& self, Vec2 selfSize);
 
 protected:
+    void OnEnable() override { Invalidate(); }
     LayoutGroup() = default;
     LayoutGroup(const LayoutGroup&) = default;
     // Positions (top-left corners, reference units, inside the padding) for the sizes (which it may
@@ -55,7 +58,9 @@ private:
     float spacing_ = 0;
     ChildAlignment alignment_{};
     bool fitContent_ = false;
-    std::vector<float> signature_;
+    friend class Canvas;
+    bool needsArrange_ = true;
+    Vec2 arrangedFor_{-1, -1};  // the node size of the last arrangement (-1 on an axis the group fits)
 };
 
 class HorizontalLayoutGroup : public Cloneable<HorizontalLayoutGroup, LayoutGroup> {

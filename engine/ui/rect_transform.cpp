@@ -4,6 +4,8 @@
 
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout_group.h"
 
 namespace Engine {
 
@@ -18,12 +20,12 @@ RectTransform::RectTransform(const RectTransform& other)
 void RectTransform::SetAnchorMin(Vec2 v) {
     if (v == anchorMin_) return;
     anchorMin_ = v;
-    dirty_ = true;
+    MarkDirty();
 }
 void RectTransform::SetAnchorMax(Vec2 v) {
     if (v == anchorMax_) return;
     anchorMax_ = v;
-    dirty_ = true;
+    MarkDirty();
 }
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     SetAnchorMin(min);
@@ -32,17 +34,54 @@ void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
 void RectTransform::SetPivot(Vec2 v) {
     if (v == pivot_) return;
     pivot_ = v;
-    dirty_ = true;
+    MarkDirty();
 }
 void RectTransform::SetAnchoredPosition(Vec2 v) {
     if (v == anchoredPosition_) return;
     anchoredPosition_ = v;
-    dirty_ = true;
+    MarkDirty();
 }
 void RectTransform::SetSizeDelta(Vec2 v) {
     if (v == sizeDelta_) return;
     sizeDelta_ = v;
+    MarkDirty();
+    MarkParentGroup();
+}
+
+void RectTransform::MarkDirty() {
     dirty_ = true;
+    MarkSubtreeDirty();
+}
+
+void RectTransform::MarkSubtreeDirty() {
+    subtreeDirty_ = true;
+    if (!IsAttached()) return;
+    // Up to the canvas that lays this node out; a node without a rect is not laid out, nor is anything under it.
+    for (Object* o = &GetObject(); o->GetComponent<Canvas>() == nullptr;) {
+        o = o->Parent();
+        auto* rt = o != nullptr ? o->GetComponent<RectTransform>() : nullptr;
+        if (rt == nullptr) return;
+        rt->subtreeDirty_ = true;
+    }
+}
+
+void RectTransform::MarkParentGroup() {
+    if (!IsAttached()) return;
+    if (Object* parent = GetObject().Parent())
+        if (auto* group = parent->GetComponent<LayoutGroup>()) group->Invalidate();
+}
+
+void RectTransform::OnEnable() {
+    MarkDirty();
+    MarkParentGroup();
+    if (auto* group = GetComponent<LayoutGroup>()) group->Invalidate();
+}
+
+void RectTransform::OnDisable() { MarkParentGroup(); }
+
+void RectTransform::OnTransformChanged(TransformChange change) {
+    MarkDirty();
+    if (change == TransformChange::Hierarchy) MarkParentGroup();
 }
 
 void RectTransform::Place(Vec2 point, Vec2 size, Vec2 offset) {

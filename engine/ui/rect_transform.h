@@ -14,7 +14,9 @@
 // Tween::Scale and Tween::RotateZ animate nodes; its local position is not used.
 //
 // Rects are computed top-down by the canvas once per frame, only for nodes that changed (a setter here, a
-// transform change, a parent that changed, a new parent). Main thread only.
+// transform change, a parent that changed, a new parent). A change marks the node and its ancestors up to
+// the canvas, so the layout walks only down to what changed; a change of the node's size, its showing or
+// hiding, a new parent or a destroy also marks the layout group of its parent. Main thread only.
 #include <cstdint>
 
 #include "engine/core/component.h"
@@ -61,12 +63,22 @@ public:
     // An output point in the node's own rectangle coordinates.
     Vec2 ScreenToLocal(Vec2 screen) const { return toScreen_.Inverse().Apply(screen); }
 
-    // Marks the node for the next layout.
-    void MarkDirty() { dirty_ = true; }
+    // Marks the node for the next layout, and its ancestors so that the layout walks down to it.
+    void MarkDirty();
     bool IsDirty() const { return dirty_; }
+    // Marks this node's subtree and its ancestors for the next layout without recomputing this node's
+    // rect (its layout group has work to do).
+    void MarkSubtreeDirty();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnTransformChanged(TransformChange change) override;
 
 private:
     friend class Canvas;
+    // Invalidates the layout group of the parent (this node's size or presence changed).
+    void MarkParentGroup();
     // Computes this node's rect and its map to the screen from its parent's size and map.
     void Compute(Vec2 parentSize, const UiAffine& parentToScreen);
 
@@ -78,7 +90,8 @@ private:
 
     Rect localRect_{};
     UiAffine toScreen_{};
-    bool dirty_ = true;
+    bool dirty_ = true;          // this node's rect needs computing
+    bool subtreeDirty_ = true;   // something at or below this node was marked since the last layout
 };
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <list>
 #include <unordered_map>
 
+#include "engine/core/runtime.h"
 #include "engine/log/log.h"
 
 namespace Engine {
@@ -21,17 +22,16 @@ struct KeyHash {
     }
 };
 
-struct Cache {
+// The current runtime's cache.
+struct Cache : RuntimeExtension {
     std::list<std::pair<TextKey, std::shared_ptr<Image>>> order;  // most recent first
     std::unordered_map<TextKey, decltype(order)::iterator, KeyHash> index;
     std::uint64_t rasterisations = 0;
     bool fontFailureLogged = false;
 };
 
-Cache& TheCache() {
-    static Cache cache;
-    return cache;
-}
+Cache& TheCache() { return Runtime::Current().Extension<Cache>(); }
+Cache* CacheIfAny() { return Runtime::HasCurrent() ? &TheCache() : nullptr; }
 
 }  // namespace
 
@@ -39,9 +39,9 @@ std::shared_ptr<Font> TextCache::FontFor(const std::filesystem::path& file, bool
     try {
         return file.empty() ? Font::Default(pixelSize, bold) : Font::Open(file, pixelSize);
     } catch (const std::exception& e) {
-        Cache& c = TheCache();
-        if (!c.fontFailureLogged) {
-            c.fontFailureLogged = true;
+        Cache* c = CacheIfAny();
+        if (c == nullptr || !c->fontFailureLogged) {
+            if (c != nullptr) c->fontFailureLogged = true;
             Log::Error(std::string("User-interface texts are not drawn: ") + e.what());
         }
         return nullptr;
@@ -68,12 +68,16 @@ std::shared_ptr<Image> TextCache::Get(const TextKey& key) {
     return image;
 }
 
-std::uint64_t TextCache::Rasterisations() { return TheCache().rasterisations; }
+std::uint64_t TextCache::Rasterisations() {
+    Cache* c = CacheIfAny();
+    return c != nullptr ? c->rasterisations : 0;
+}
 
 void TextCache::Clear() {
-    Cache& c = TheCache();
-    c.index.clear();
-    c.order.clear();
+    Cache* c = CacheIfAny();
+    if (c == nullptr) return;
+    c->index.clear();
+    c->order.clear();
 }
 
 }  // namespace Engine

@@ -2,7 +2,8 @@
 // TextCache: rendered texts kept by font, pixel size, wrap width, alignment and string, so that a label
 // whose text did not change costs one texture copy, and equal labels share one picture.
 //
-// Holds at most kCapacity pictures; the least recently used goes first. Main thread only.
+// Each runtime has its own cache (Get needs a runtime; without one the others read as empty). Holds at
+// most kCapacity pictures; the least recently used goes first. Main thread only.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -31,8 +32,9 @@ public:
     static std::shared_ptr<Image> Get(const TextKey& key);
     // The font of the key's face and size (nullptr when none opens).
     static std::shared_ptr<Font> FontFor(const std::filesystem::path& file, bool bold, int pixelSize);
-    // Texts rasterised since the process started (cache misses).
+    // Texts the current runtime's cache rasterised (its misses; 0 without a runtime).
     static std::uint64_t Rasterisations();
+    // Empties the current runtime's cache.
     static void Clear();
 };
 

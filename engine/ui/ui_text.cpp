@@ -55,13 +55,19 @@ void UiText::Draw(const UiDrawContext& context) {
         return;
     }
     float scale = context.canvasScale;
-    Vec2 rectPixels = context.size * scale;
-    int pixels = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
-    if (bestFit_ && !wrap_) pixels = FittedPixelSize(pixels, rectPixels);
-    TextKey key{fontFile_, bold_, pixels, wrap_ ? std::max(1, static_cast<int>(rectPixels.x)) : 0, alignment_, text_};
-    if (!(key == key_) || !image_) {
-        key_ = std::move(key);
-        image_ = TextCache::Get(key_);
+    if (pictureChanged_ || !image_ || scale != keyScale_ || !(context.size == keySize_)) {
+        pictureChanged_ = false;
+        keyScale_ = scale;
+        keySize_ = context.size;
+        Vec2 rectPixels = context.size * scale;
+        int pixels = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
+        if (bestFit_ && !wrap_) pixels = FittedPixelSize(pixels, rectPixels);
+        TextKey key{fontFile_, bold_, pixels, wrap_ ? std::max(1, static_cast<int>(rectPixels.x)) : 0, alignment_,
+                    text_};
+        if (!(key == key_) || !image_) {
+            key_ = std::move(key);
+            image_ = TextCache::Get(key_);
+        }
     }
     if (!image_) return;
     Vec2 local{image_->Width() / scale, image_->Height() / scale};

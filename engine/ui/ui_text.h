@@ -6,10 +6,12 @@
 // alignment. Wrap breaks lines to the rectangle's width; without it a line may overflow. BestFit shrinks
 // an unwrapped text (its lines broken only at '\n') (down to MinFontSize) until it fits the rectangle: long numbers on small labels.
 // Rendered pictures come from the TextCache, so an unchanged label is not rasterised again; a scale on
-// the node (a dialog popping in) scales the picture rather than rasterising it anew.
+// the node (a dialog popping in) scales the picture rather than rasterising it anew. The setters mark the
+// picture, so a label whose text, font and rect stay the same draws its last picture without a look-up.
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/render/font.h"
 #include "engine/ui/graphic.h"
@@ -26,22 +28,22 @@ public:
     UiText(const UiText& other);
 
     const std::string& Text() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text) { Set(text_, std::move(text)); }
     float FontSize() const { return fontSize_; }
-    void SetFontSize(float size) { fontSize_ = size; }
+    void SetFontSize(float size) { Set(fontSize_, size); }
     bool Bold() const { return bold_; }
-    void SetBold(bool bold) { bold_ = bold; }
-    void SetFontFile(std::filesystem::path file) { fontFile_ = std::move(file); }
+    void SetBold(bool bold) { Set(bold_, bold); }
+    void SetFontFile(std::filesystem::path file) { Set(fontFile_, std::move(file)); }
     TextAlignment Alignment() const { return alignment_; }
-    void SetAlignment(TextAlignment a) { alignment_ = a; }
+    void SetAlignment(TextAlignment a) { Set(alignment_, a); }
     VerticalAlignment Vertical() const { return vertical_; }
     void SetVertical(VerticalAlignment v) { vertical_ = v; }
     bool Wrap() const { return wrap_; }
-    void SetWrap(bool wrap) { wrap_ = wrap; }
+    void SetWrap(bool wrap) { Set(wrap_, wrap); }
     bool BestFit() const { return bestFit_; }
     void SetBestFit(bool fit, float minFontSize = 10) {
-        bestFit_ = fit;
-        minFontSize_ = minFontSize;
+        Set(bestFit_, fit);
+        Set(minFontSize_, minFontSize);
     }
 
     // Where the text was last drawn, in the node's own rectangle (reference units; empty before).
@@ -54,6 +56,13 @@ public:
     void Draw(const UiDrawContext& context) override;
 
 private:
+    // A setter of something the picture depends on: marks the picture for the next draw when it changed.
+    template <class T, class V>
+    void Set(T& field, V&& value) {
+        if (field == value) return;
+        field = std::forward<V>(value);
+        pictureChanged_ = true;
+    }
     int FittedPixelSize(int pixels, Vec2 rectPixels);
 
     std::string text_;
@@ -66,6 +75,10 @@ private:
     bool bestFit_ = false;
     float minFontSize_ = 10;
 
+    // The picture is looked up again only when a setter marked it or the rect's pixel size changed.
+    bool pictureChanged_ = true;
+    float keyScale_ = 0;
+    Vec2 keySize_{};
     TextKey key_{};
     std::shared_ptr<Image> image_;
     // Best fit memo: the inputs of the last fit and its answer.
