@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "engine/core/scene_manager.h"
@@ -82,7 +84,15 @@ TEST_P(LevelBannerStrip, TheBottomStripIsWhereTheBannerIsDrawn) {
     ASSERT_TRUE(rig.PassLevelOneTutorial());
     LevelScene* scene = Engine::SceneManager::FindObjectOfType<LevelScene>();
     ASSERT_NE(scene, nullptr);
-    ASSERT_TRUE(h.AdvanceUntil([&] { return scene->BottomHeight() > 0; }, 10)) << "the banner never showed";
+    // The simulated networks answer on the host's worker thread in real time while the game runs on
+    // virtual time: frames go on until the banner is there, for at most 10 s of real time.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    bool shown = false;
+    while (!(shown = h.AdvanceUntil([&] { return scene->BottomHeight() > 0; }, 0.5)) &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(shown) << "the banner never showed";
     h.Frame();
 
     const std::shared_ptr<Engine::Image> shot = h.Capture();
