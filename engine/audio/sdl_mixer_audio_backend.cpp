@@ -8,6 +8,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <shared_mutex>
@@ -18,6 +19,7 @@
 #include "engine/core/resources.h"
 #include "engine/log/log.h"
 #include "engine/tasks/task_completion_source.h"
+#include "engine/tasks/task_scheduler.h"
 
 namespace Engine {
 namespace {
@@ -184,8 +186,11 @@ Task<AudioClip> Load(std::shared_ptr<SdlMixerAudioBackend::State> state, std::st
     if (state->open) {
         TaskCompletionSource<Checked> source;
         Task<Checked> checking = source.GetTask();
-        RunOnWorker(state, [state, source, file = file->string()]() mutable {
-            source.SetResult(Check(*state, file));
+        RunOnWorker(state, [state, source, file = file->string()] {
+            auto checked = std::make_shared<Checked>(Check(*state, file));
+            // The answer goes to the main thread, so the load resumes there after LoadClipAsync has
+            // returned, however quick the worker was: a backend destroyed meanwhile is seen as closed.
+            TaskScheduler::Current().Post([source, checked] { source.SetResult(std::move(*checked)); });
         });
         Checked checked = co_await checking;
         if (state->closed) co_return AudioClip{};
