@@ -171,6 +171,9 @@ std::unique_ptr<Object> Object::CloneTree(Object* cloneParent) const {
     clone->transform_.localPosition_ = transform_.localPosition_;
     clone->transform_.localEuler_ = transform_.localEuler_;
     clone->transform_.localScale_ = transform_.localScale_;
+    // Sized once: a level clones its templates by the thousand.
+    clone->components_.reserve(components_.size());
+    clone->children_.reserve(children_.size());
     for (const auto& c : components_) {
         std::unique_ptr<Component> copy = c->Clone();
         if (!copy)

@@ -7,13 +7,12 @@
 #include "engine/core/runtime_world.h"
 
 namespace Engine {
-namespace {
 
 // x' = a x + c y + tx ; y' = b x + d y + ty (double, so deep chains do not pile up float error).
-struct Affine {
+struct TransformAffine {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
-    Affine operator*(const Affine& l) const {
+    TransformAffine operator*(const TransformAffine& l) const {
         return {a * l.a + c * l.b, b * l.a + d * l.b, a * l.c + c * l.d, b * l.c + d * l.d,
                 a * l.tx + c * l.ty + tx, b * l.tx + d * l.ty + ty};
     }
@@ -33,6 +32,10 @@ struct Affine {
     }
 };
 
+namespace {
+
+using Affine = TransformAffine;
+
 Affine LocalMatrix(Vec3 position, float rotationZ, Vec3 scale) {
     float s, c;
     SinCosDeg(rotationZ, s, c);
@@ -40,10 +43,23 @@ Affine LocalMatrix(Vec3 position, float rotationZ, Vec3 scale) {
             position.y};
 }
 
-Affine WorldMatrix(const Transform* t) {
+}  // namespace
+
+// The product up the chain; each transform keeps its own, so a chain that did not change since is not
+// multiplied out again (the same products in the same order: the same values).
+Affine Transform::WorldMatrix(const Transform* t) {
     if (!t) return {};
-    return WorldMatrix(t->Parent()) * LocalMatrix(t->LocalPosition(), t->LocalRotationZ(), t->LocalScale());
+    if (t->worldChangeCount_ != t->changeCount_) {
+        const Affine m =
+            WorldMatrix(t->Parent()) * LocalMatrix(t->localPosition_, t->localEuler_.z, t->localScale_);
+        t->world_ = {m.a, m.b, m.c, m.d, m.tx, m.ty};
+        t->worldChangeCount_ = t->changeCount_;
+    }
+    const auto& w = t->world_;
+    return {w[0], w[1], w[2], w[3], w[4], w[5]};
 }
+
+namespace {
 
 float WorldZ(const Transform* t) {
     double z = 0;

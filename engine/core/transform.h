@@ -5,6 +5,7 @@
 // x and y are kept but do not enter the 2D maths) and scale (Vec3). World values are computed on demand
 // with a 2D affine per level (scale, then rotate about z, then translate); z positions add up.
 // Degrees are stored as given (no round trip through radians), so -90 reads back as exactly -90.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +14,7 @@
 namespace Engine {
 
 class Object;
+struct TransformAffine;
 
 // Told whenever a transform it listens to (or one of that transform's ancestors) changes, as the change
 // happens: lets a system keep what follows a transform without looking at every transform every frame.
@@ -89,6 +91,8 @@ private:
     friend class Object;
     explicit Transform(Object& owner) : owner_(&owner) {}
     void MarkChanged();
+    // The world matrix of `t` (identity for nullptr).
+    static TransformAffine WorldMatrix(const Transform* t);
 
     Object* owner_;
     Vec3 localPosition_{};
@@ -97,6 +101,10 @@ private:
     bool changed_ = true;
     std::uint64_t changeCount_ = 1;
     std::vector<TransformListener*> listeners_;
+    // The world matrix (a, b, c, d, tx, ty) as last computed, valid while changeCount_ is still
+    // worldChangeCount_: a moving body's pose is written back under the same parents every step.
+    mutable std::array<double, 6> world_{};
+    mutable std::uint64_t worldChangeCount_ = 0;
 };
 
 }  // namespace Engine

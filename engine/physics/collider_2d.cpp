@@ -122,6 +122,16 @@ void Collider2D::TransformChanged() {
         link_->world->Impl().Queue(*link_);
 }
 
+void Collider2D::ListenToTransform(bool listen) {
+    if (listen == listening_) return;
+    if (listen) {
+        GetTransform().AddListener(*this);
+    } else {
+        GetTransform().RemoveListener(*this);
+    }
+    listening_ = listen;
+}
+
 Rigidbody2D* Collider2D::FindRigidbody() const {
     for (const Object* o = &GetObject(); o; o = o->Parent())
         for (Rigidbody2D* body : o->GetComponents<Rigidbody2D>())
@@ -142,10 +152,7 @@ void Collider2D::Attach() {
     }
     if (!link_) return;
     link_->colliders.push_back(this);
-    if (!listening_) {
-        GetTransform().AddListener(*this);
-        listening_ = true;
-    }
+    ListenToTransform(link_->body && link_->body->GetType() == b2_staticBody);
     CreateFixtures();
 }
 

@@ -129,6 +129,8 @@ private:
     void RebuildIfMoved();
     Vec2 WorldCenter() const;
     void TransformChanged() override;
+    // Registers with (or leaves) its transform: needed only while the body is static.
+    void ListenToTransform(bool listen);
 
     std::uint64_t id_;
     int layer_ = 0;
@@ -148,7 +150,7 @@ private:
     // while neither changes, nothing between this object and the body moved and no rebuild is due.
     std::uint64_t checkedChangeCount_ = 0;
     const PhysicsDetail::BodyLink* checkedLink_ = nullptr;
-    bool listening_ = false;  // registered with its transform (from the first attachment on)
+    bool listening_ = false;  // registered with its transform (while attached to a static body)
     // The contact receivers on this object and its body's, found when the objects' components were at
     // these versions (0: not yet looked for).
     std::vector<std::pair<Ref<Component>, ContactReceiver2D*>> receivers_;

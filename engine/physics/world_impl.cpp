@@ -120,10 +120,7 @@ void WorldImpl::CreateBody(BodyLink& link, b2BodyType type, bool enabled, bool f
     link.queued = false;
     link.parked = false;
     if (type != b2_staticBody) AddStepped(link);
-    if (!link.listening) {
-        link.transform->AddListener(link);
-        link.listening = true;
-    }
+    ListenWhileStatic(link);
     if (enabled) RequestNewContacts();
 }
 
@@ -154,6 +151,20 @@ void WorldImpl::TypeChanged(BodyLink& link) {
     } else {
         Queue(link);
     }
+    ListenWhileStatic(link);
+}
+
+void WorldImpl::ListenWhileStatic(BodyLink& link) {
+    const bool listen = link.body && link.body->GetType() == b2_staticBody;
+    if (listen != link.listening) {
+        if (listen) {
+            link.transform->AddListener(link);
+        } else {
+            link.transform->RemoveListener(link);
+        }
+        link.listening = listen;
+    }
+    for (Collider2D* collider : link.colliders) collider->ListenToTransform(listen);
 }
 
 bool WorldImpl::Participates(const Collider2D& collider) {

@@ -147,6 +147,10 @@ public:
     void Unpark(BodyLink& link);
     // The body's type changed: a static body is no longer stepped, another one is.
     void TypeChanged(BodyLink& link);
+    // A static body is looked at before a step only when its transform or a collider's changed, so
+    // those transforms are listened to; a moving one is read at every step and listens to nothing (a
+    // pose written back at every step would otherwise call them all for nothing).
+    void ListenWhileStatic(BodyLink& link);
     // Contacts of the collider's shapes are filtered again (it was enabled, disabled or changed layer).
     void RefilterCollider(Collider2D& collider);
 

@@ -69,27 +69,28 @@ void Patroller::Step(float delta) {
     collider_->SetEnabled(true);
     if (!moving_) return;
     const Engine::Vec2 v = ComputeVelocity(direction_, 1.0f);
-    const Engine::Vec2 size = collider_->Bounds().Size();
+    const Engine::Bounds2D bounds = collider_->Bounds();
+    const Engine::Vec2 size = bounds.Size();
     const float half = (IsVertical(direction_) ? size.y : size.x) * 0.5f;
     const float step = speed_ * delta;
     const Engine::Vec2 position = body_->Position();
     Engine::Vec2 target;
-    const auto cast = [&] {
-        const std::optional<float> distance = CastAhead(v, step + half);
+    const auto cast = [&](const Engine::Bounds2D& from) {
+        const std::optional<float> distance = CastAhead(from, v, step + half);
         target = distance ? position + v * (*distance - half) : position + v * step;
         return distance.has_value();
     };
-    bool blocked = cast();
+    bool blocked = cast(bounds);
     // A rider let go in front of the entity is in its way now.
-    if (ReleaseBlockedRiders(target - position)) blocked = cast();
+    if (ReleaseBlockedRiders(target - position)) blocked = cast(collider_->Bounds());
     body_->MovePosition(target);
     if (blocked) ChangeDirection(turningDuration_);
 }
 
-std::optional<float> Patroller::CastAhead(Engine::Vec2 direction, float distance) const {
+std::optional<float> Patroller::CastAhead(const Engine::Bounds2D& bounds, Engine::Vec2 direction,
+                                          float distance) const {
     // One ray through the middle of each cell row (or column) of the collider's extent across the way it
     // goes: a single ray from the centre of a block two or more cells wide passes walls beside its middle.
-    const Engine::Bounds2D bounds = collider_->Bounds();
     const Engine::Vec2 across = IsVertical(direction_) ? Engine::Vec2{1, 0} : Engine::Vec2{0, 1};
     const float extent = IsVertical(direction_) ? bounds.Size().x : bounds.Size().y;
     const int rays = std::max(1, static_cast<int>(std::lround(extent)));
@@ -112,15 +113,29 @@ std::optional<float> Patroller::CastAhead(Engine::Vec2 direction, float distance
 bool Patroller::IsRider(const Engine::Collider2D* collider) const {
     const Engine::Rigidbody2D* body = collider ? collider->AttachedRigidbody() : nullptr;
     if (!body) return false;
-    for (const Engine::FixedJoint2D* joint : GetObject().GetComponents<Engine::FixedJoint2D>())
-        if (joint->IsConnected() && joint->ConnectedBody() == body) return true;
+    for (const Engine::FixedJoint2D* joint : Joints())
+        if (!joint->IsDestroyed() && joint->IsConnected() && joint->ConnectedBody() == body) return true;
     return false;
+}
+
+const std::vector<Engine::FixedJoint2D*>& Patroller::Joints() const {
+    // A component destroyed since keeps its place until it is freed, without a new version: the callers
+    // pass over destroyed joints, as GetComponents does.
+    const Engine::Object& object = GetObject();
+    if (jointsVersion_ != object.ComponentsVersion()) {
+        joints_ = object.GetComponents<Engine::FixedJoint2D>();
+        jointsVersion_ = object.ComponentsVersion();
+    }
+    return joints_;
 }
 
 bool Patroller::ReleaseBlockedRiders(Engine::Vec2 delta) {
     // The cast covers the patroller's own extent only: a character welded to it is checked on its own.
     bool released = false;
-    for (const Engine::FixedJoint2D* joint : GetObject().GetComponents<Engine::FixedJoint2D>()) {
+    // A copy: letting a rider go may change the object's components.
+    const std::vector<Engine::FixedJoint2D*> joints = Joints();
+    for (const Engine::FixedJoint2D* joint : joints) {
+        if (joint->IsDestroyed()) continue;
         Engine::Rigidbody2D* rider = joint->IsConnected() ? joint->ConnectedBody() : nullptr;
         if (Character* character = rider ? rider->GetObject().GetComponent<Character>() : nullptr)
             released = character->ReleaseIfBlockedAt(rider->Position() + delta) || released;

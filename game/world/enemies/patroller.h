@@ -17,9 +17,11 @@
 // when missing). It drives the monster and the moving platform, which set its speed and turning time.
 // Main thread only.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/physics/raycast_hit_2d.h"
 #include "framework/observer_manager.h"
@@ -27,7 +29,9 @@
 #include "game/common/move_direction.h"
 
 namespace Engine {
+struct Bounds2D;
 class Collider2D;
+class FixedJoint2D;
 class Rigidbody2D;
 }  // namespace Engine
 
@@ -81,8 +85,11 @@ protected:
 
 private:
     // The distance to the nearest obstacle ahead within `distance` (its welded riders are none), from the
-    // collider's centre line; nullopt when the way is free.
-    std::optional<float> CastAhead(Engine::Vec2 direction, float distance) const;
+    // centre line of the collider's `bounds`; nullopt when the way is free.
+    std::optional<float> CastAhead(const Engine::Bounds2D& bounds, Engine::Vec2 direction, float distance) const;
+    // The joints on the entity's object (its riders' welds) in component order, destroyed ones included:
+    // looked up again only after the object's components changed, as the patroller asks at every step.
+    const std::vector<Engine::FixedJoint2D*>& Joints() const;
     bool IsRider(const Engine::Collider2D* collider) const;
     // Lets go of each character welded to the entity whose place after a move by `delta` is blocked;
     // answers whether one let go.
@@ -98,6 +105,8 @@ private:
     Engine::Rigidbody2D* body_ = nullptr;
     Engine::Collider2D* collider_ = nullptr;
     Scheduler* scheduler_ = nullptr;
+    mutable std::vector<Engine::FixedJoint2D*> joints_;
+    mutable std::uint64_t jointsVersion_ = 0;  // the object's components version joints_ was read at
 
     static std::array<Engine::RaycastHit2D, kHitBufferSize> hits_;
 };

@@ -16,15 +16,29 @@
 namespace Ruskel {
 namespace {
 
-DefaultEntityManager::IndexCache& GetIndexCache(Entity& entity) {
+// The entity's cache as GetComponent finds it (nullptr when none), kept on the entity: the one it kept,
+// while that one is not destroyed.
+DefaultEntityManager::IndexCache* FindIndexCache(Entity& entity) {
+    auto* kept = static_cast<DefaultEntityManager::IndexCache*>(entity.RegistryRecord());
+    if (kept && !kept->IsDestroyed()) return kept;
     auto* cache = entity.GetComponent<DefaultEntityManager::IndexCache>();
-    return cache ? *cache : entity.GetObject().AddComponent<DefaultEntityManager::IndexCache>();
+    entity.SetRegistryRecord(cache);
+    return cache;
 }
 
-// The cache of an entity that is listed somewhere (it got its cache when registered).
+DefaultEntityManager::IndexCache& GetIndexCache(Entity& entity) {
+    auto* cache = FindIndexCache(entity);
+    if (cache) return *cache;
+    cache = &entity.GetObject().AddComponent<DefaultEntityManager::IndexCache>();
+    entity.SetRegistryRecord(cache);
+    return *cache;
+}
+
+// The cache of an entity or component that is listed somewhere (it got its cache when registered).
 DefaultEntityManager::IndexCache& ListedIndexCache(const Engine::Component& listed) {
     return *listed.GetComponent<DefaultEntityManager::IndexCache>();
 }
+DefaultEntityManager::IndexCache& ListedIndexCache(Entity& listed) { return *FindIndexCache(listed); }
 
 }  // namespace
 
@@ -170,7 +184,7 @@ bool DefaultEntityManager::RegisterInstantly(Entity& entity) {
 }
 
 bool DefaultEntityManager::UnregisterInstantly(Entity& entity) {
-    auto* found = entity.GetComponent<IndexCache>();
+    auto* found = FindIndexCache(entity);
     if (!found) return false;
     IndexCache& cache = *found;
     const int index = cache.EntityTree[0];

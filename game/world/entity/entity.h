@@ -85,6 +85,10 @@ public:
     IEntityManager* EntityManager() const { return entityManager_; }
     // Set by the entity manager only.
     void SetEntityManager(IEntityManager* manager) { entityManager_ = manager; }
+    // The entity manager's bookkeeping component on this entity's object, kept here by the manager once
+    // found (looking it up among the components at every registration costs more than the rest of it).
+    Engine::Component* RegistryRecord() const { return registryRecord_; }
+    void SetRegistryRecord(Engine::Component* record) { registryRecord_ = record; }
 
     bool IsAlive() const { return isAlive_; }
 
@@ -102,6 +106,7 @@ public:
 
 private:
     IEntityManager* entityManager_ = nullptr;
+    Engine::Component* registryRecord_ = nullptr;  // a copy finds its own
     bool isAlive_ = true;
 };
 

@@ -106,6 +106,47 @@ TEST_F(TransformSyncTest, StaticBodiesAreSeenAfterEveryKindOfMove) {
     }
 }
 
+// A moving body listens to no transform (it is read at every step); turned static it must listen again,
+// and turned back it is read at every step once more.
+TEST_F(TransformSyncTest, ABodyTurnedStaticIsStillSeenAfterMovesAndTurnedBackToo) {
+    Object* arm = Object::Create("arm", child);
+    Object* tip = Static("tip", {0, 0}, arm);  // a child collider of the child's body, 2 above it
+    tip->GetTransform().SetLocalPosition({0, 2, 0});
+    Circle(tip, 0.25f);
+    Step();
+    body->SetBodyType(RigidbodyType2D::Static);
+    Step();
+    struct Case {
+        const char* name;
+        std::function<void()> move;
+        Vec2 bodyAt, tipAt;
+    };
+    const Case cases[] = {
+        {"static: the body's transform", [&] { child->GetTransform().SetPosition({3, 0, 0}); }, {3, 0}, {3, 2}},
+        {"static: a child collider's parent", [&] { arm->GetTransform().SetLocalPosition({0, 1, 0}); }, {3, 0}, {3, 3}},
+        {"static: an ancestor", [&] { parent->GetTransform().SetPosition({0, 1, 0}); }, {3, 1}, {3, 4}},
+        {"kinematic again: the body's transform",
+         [&] {
+             body->SetBodyType(RigidbodyType2D::Kinematic);
+             child->GetTransform().SetPosition({5, 1, 0});
+         },
+         {5, 1}, {5, 4}},
+        {"static again: a child collider's parent",
+         [&] {
+             body->SetBodyType(RigidbodyType2D::Static);
+             arm->GetTransform().SetLocalPosition({0, -1, 0});
+         },
+         {5, 1}, {5, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.move();
+        Step();
+        EXPECT_EQ(At(c.bodyAt), child->GetComponent<Collider2D>());
+        EXPECT_EQ(At(c.tipAt), tip->GetComponent<Collider2D>());
+    }
+}
+
 TEST_F(TransformSyncTest, ChildCollidersAndStaticBodiesFollowAncestorMovesAndScales) {
     // A collider on a grandchild of the body: its shape moves with its own parent.
     Object* arm = Object::Create("arm", child);
