@@ -37,18 +37,17 @@ RefillDialog* RefillDialog::Create() {
 
 void RefillDialog::Awake() {
     if (priceFullEnergy == nullptr) return;
+    // Energy has no null object: without the service the price label keeps its placeholder.
     if (auto energy = TryResolve<IEnergyManager>()) priceFullEnergy->SetText(std::to_string(energy->GetPriceFullEnergy()));
 }
 
 void RefillDialog::Start() {
-    if (auto analytics = TryResolve<Ovra::IAnalyticsManager>()) analytics->PushScreen("refill_dialog");
+    Ovra::ServiceOrNull<Ovra::IAnalyticsManager>()->PushScreen("refill_dialog");
     screenPushed_ = true;
 }
 
 void RefillDialog::OnDestroy() {
-    if (screenPushed_) {
-        if (auto analytics = TryResolve<Ovra::IAnalyticsManager>()) analytics->PopScreen();
-    }
+    if (screenPushed_) Ovra::ServiceOrNull<Ovra::IAnalyticsManager>()->PopScreen();
     Dialog::OnDestroy();
 }
 
@@ -76,7 +75,7 @@ Engine::Task<> RefillDialog::WatchForEnergy(Engine::Ref<RefillDialog> self, Engi
 }
 
 void RefillDialog::OnGetFullEnergyPressed(Engine::Button* sender) {
-    if (auto audio = TryResolve<Ovra::IAudioManager>()) audio->PlaySound(Audio::Tap);
+    Ovra::ServiceOrNull<Ovra::IAudioManager>()->PlaySound(Audio::Tap);
     auto energy = Ovra::ServiceLocator::Resolve<IEnergyManager>();
     auto store = Ovra::ServiceLocator::Resolve<IStoreManager>();
     const int price = energy->GetPriceFullEnergy();
