@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/bind_weak.h"
 #include "engine/core/object.h"
 #include "engine/core/prefabs.h"
 #include "engine/core/ref.h"
@@ -124,10 +125,7 @@ void MissionDialog::Build(Engine::Object& root) {
     Object& claim = Ui::AddNode(frameNode, "ClaimAll", {0.5f, 1}, {420, 150}, {0, -140});
     dialog.button = &UiStyle::AddLabelButton(claim, UiStyle::ButtonColour::Orange, "CLAIM ALL");
     dialog.buttonImage = claim.GetComponent<UiImage>();
-    Ref<MissionDialog> self(&dialog);
-    dialog.button->AddListener([self] {
-        if (MissionDialog* d = self.Get()) d->OnButtonPressed();
-    });
+    dialog.button->AddListener(Engine::BindWeak(&dialog, &MissionDialog::OnButtonPressed));
     base.tapOutside = false;
     base.fadeBackground = fade.GetComponent<Button>();
     base.closeBtn = frame.CloseButton();

@@ -3,6 +3,7 @@
 #include <exception>
 #include <map>
 
+#include "engine/core/bind_weak.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
@@ -116,10 +117,7 @@ MissionTaskView& MissionTaskView::AddTo(Engine::Object& parent, std::string name
                                     UiStyle::kInk, TextAlignment::Left);
     view.missionName->SetBestFit(true, 22);
     view.progress = &DialogWidgets::AddProgressBar(Ui::AddNode(row, "Progress", {0, 0.70f}, {360, 36}, {175, 0}));
-    Ref<MissionTaskView> self(&view);
-    const auto press = [self] {
-        if (MissionTaskView* v = self.Get()) v->OnButtonPressed();
-    };
+    const auto press = Engine::BindWeak(&view, &MissionTaskView::OnButtonPressed);
     Object& claim = Ui::AddNode(row, "Claim", {1, 0.5f}, {190, 110}, {-30, 0});
     view.claimButton = &UiStyle::AddLabelButton(claim, UiStyle::ButtonColour::Green, "CLAIM", 44);
     view.claimButton->AddListener(press);

@@ -12,19 +12,18 @@
 #include "engine/ui/ui_text.h"
 #include "framework/analytics/analytics_manager.h"
 #include "framework/audio/audio_manager.h"
-#include "framework/data_manager.h"
 #include "framework/service_locator.h"
 #include "framework/utils.h"
 #include "game/services/ads_manager.h"
 #include "game/common/audio_ids.h"
 #include "game/services/energy_manager.h"
-#include "game/services/store_item_id.h"
 #include "game/services/store_manager.h"
 #include "game/ui/dialogs/block_dialog.h"
 #include "game/ui/dialogs/dialog_background.h"
 #include "game/ui/dialogs/dialog_base.h"
 #include "game/ui/dialogs/dialog_fade_background.h"
 #include "game/ui/service_lookup.h"
+#include "game/ui/shop/coin_purchase.h"
 #include "game/ui/shop/shop_dialog.h"
 #include "game/ui/style/ui_style.h"
 
@@ -37,18 +36,17 @@ RefillDialog* RefillDialog::Create() {
 
 void RefillDialog::Awake() {
     if (priceFullEnergy == nullptr) return;
+    // Energy has no null object: without the service the price label keeps its placeholder.
     if (auto energy = TryResolve<IEnergyManager>()) priceFullEnergy->SetText(std::to_string(energy->GetPriceFullEnergy()));
 }
 
 void RefillDialog::Start() {
-    if (auto analytics = TryResolve<Ovra::IAnalyticsManager>()) analytics->PushScreen("refill_dialog");
+    Ovra::ServiceOrNull<Ovra::IAnalyticsManager>()->PushScreen("refill_dialog");
     screenPushed_ = true;
 }
 
 void RefillDialog::OnDestroy() {
-    if (screenPushed_) {
-        if (auto analytics = TryResolve<Ovra::IAnalyticsManager>()) analytics->PopScreen();
-    }
+    if (screenPushed_) Ovra::ServiceOrNull<Ovra::IAnalyticsManager>()->PopScreen();
     Dialog::OnDestroy();
 }
 
@@ -76,22 +74,15 @@ Engine::Task<> RefillDialog::WatchForEnergy(Engine::Ref<RefillDialog> self, Engi
 }
 
 void RefillDialog::OnGetFullEnergyPressed(Engine::Button* sender) {
-    if (auto audio = TryResolve<Ovra::IAudioManager>()) audio->PlaySound(Audio::Tap);
+    Ovra::ServiceOrNull<Ovra::IAudioManager>()->PlaySound(Audio::Tap);
     auto energy = Ovra::ServiceLocator::Resolve<IEnergyManager>();
     auto store = Ovra::ServiceLocator::Resolve<IStoreManager>();
-    const int price = energy->GetPriceFullEnergy();
-    if (store->GetBalance(StoreItemId::Coin) < price) {
+    // No shop page to message here: too few coins open the shop instead.
+    if (!BuyWithCoins(*store, nullptr, energy->GetPriceFullEnergy(), [&] { energy->RefillFullEnergy(); })) {
         if (Engine::Canvas* canvas = Canvas()) ShopDialog::Show(*canvas);
         return;
     }
     if (sender != nullptr) sender->SetInteractable(false);
-    {
-        // The coins and the energy land together: a kill in between must not take the one without the other.
-        const auto data = Ovra::ServiceLocator::Resolve<Ovra::IDataManager>();
-        Ovra::DataTransaction exchange(*data);
-        store->AddBalance(StoreItemId::Coin, -price);
-        energy->RefillFullEnergy();
-    }
     Hide();
 }
 

@@ -1,5 +1,6 @@
 #include "game/ui/shop/booster_shop_item.h"
 
+#include "engine/core/bind_weak.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
@@ -38,10 +39,7 @@ BoosterShopItem& BoosterShopItem::AddTo(Engine::Object& parent, std::string name
     Object& action = ShopRowStyle::AddAction(row, 240, 130);
     item.upgradeLayer = &ShopRowStyle::AddCostLayer(action, "Upgrade", item.costText);
     item.maxLayer = &ShopRowStyle::AddLabelLayer(action, "Max", "MAX");
-    Ref<BoosterShopItem> self(&item);
-    item.button = &Ui::AddButton(action, [self] {
-        if (BoosterShopItem* i = self.Get()) i->OnPressed();
-    });
+    item.button = &Ui::AddButton(action, Engine::BindWeak(&item, &BoosterShopItem::OnPressed));
     return item;
 }
 

@@ -1,5 +1,6 @@
 #include "game/ui/shop/character_shop_item.h"
 
+#include "engine/core/bind_weak.h"
 #include "engine/core/object.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_builder.h"
@@ -58,10 +59,7 @@ CharacterShopItem& CharacterShopItem::AddTo(Engine::Object& parent, std::string 
     item.button = &action;
     item.buyLayer = &ShopRowStyle::AddCostLayer(action, "Buy", item.costText);
     item.useLayer = &ShopRowStyle::AddLabelLayer(action, "Use", "USE");
-    Ref<CharacterShopItem> self(&item);
-    Ui::AddButton(action, [self] {
-        if (CharacterShopItem* i = self.Get()) i->OnPressed();
-    });
+    Ui::AddButton(action, Engine::BindWeak(&item, &CharacterShopItem::OnPressed));
     return item;
 }
 

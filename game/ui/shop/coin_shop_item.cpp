@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/bind_weak.h"
 #include "engine/core/object.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_builder.h"
@@ -46,10 +47,7 @@ CoinShopItem& CoinShopItem::AddTo(Engine::Object& parent, std::string name) {
     item.freeLayer = &free;
     item.costLayer = &ShopRowStyle::AddLabelLayer(action, "Price", "");
     item.costText = item.costLayer->GetComponentInChildren<UiText>();
-    Ref<CoinShopItem> self(&item);
-    Ui::AddButton(action, [self] {
-        if (CoinShopItem* i = self.Get()) i->OnPressed();
-    });
+    Ui::AddButton(action, Engine::BindWeak(&item, &CoinShopItem::OnPressed));
     return item;
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/bind_weak.h"
 #include "engine/core/object.h"
-#include "engine/core/ref.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_builder.h"
@@ -20,10 +20,7 @@ namespace Ruskel {
 void FreeChestItem::Awake() {
     InitializeRow();
     chestManager_ = Ovra::ServiceLocator::Resolve<IChestManager>();
-    Engine::Ref<FreeChestItem> self(this);
-    onBuyCallback = [self] {
-        if (FreeChestItem* item = self.Get()) item->OpenFreeChest();
-    };
+    onBuyCallback = Engine::BindWeak(this, &FreeChestItem::OpenFreeChest);
     Refresh();
 }
 
@@ -69,10 +66,7 @@ FreeChestItem& FreeChestItem::AddTo(Engine::Object& node) {
                                   UiStyle::kInk);
     remaining.SetBestFit(true, 24);
     auto& item = node.AddComponent<FreeChestItem>();
-    Ref<FreeChestItem> self(&item);
-    item.button = &Ui::AddButton(node, [self] {
-        if (FreeChestItem* i = self.Get()) i->OnPressed();
-    });
+    item.button = &Ui::AddButton(node, Engine::BindWeak(&item, &FreeChestItem::OnPressed));
     item.icon = &picture;
     item.remainingText = &remaining;
     return item;

@@ -1,8 +1,8 @@
 #include "game/ui/shop/shop_tab_button.h"
 
+#include "engine/core/bind_weak.h"
 #include "engine/ui/ui_image.h"
 #include "engine/core/object.h"
-#include "engine/core/ref.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_text.h"
 #include "game/ui/style/ui_style.h"
@@ -71,10 +71,7 @@ ShopTabButton& ShopTabButton::AddTo(Engine::Object& parent, std::string name) {
     tab.text = &Ui::AddText(Ui::AddNode(node, "Label", {0.5f, 0.78f}, {200, 50}), "", 36, UiStyle::kLight);
     tab.text->SetBestFit(true, 20);
     tab.text->SetRaycastTarget(false);
-    Ref<ShopTabButton> self(&tab);
-    Ui::AddButton(node, [self] {
-        if (ShopTabButton* t = self.Get()) t->OnPressed();
-    });
+    Ui::AddButton(node, Engine::BindWeak(&tab, &ShopTabButton::OnPressed));
     return tab;
 }
 
