@@ -30,6 +30,7 @@
 #include "engine/tasks/clock.h"
 #include "engine/tween/tween_runner.h"
 #include "engine/ui/ui_builder.h"
+#include "framework/native/plugin_manager.h"
 #include "game/ui/ui_templates.h"
 #include "tests/game/ui/sdk_bootstrap_wait.h"
 #include "tests/support/gl_libraries.h"
@@ -87,6 +88,12 @@ bool RenderOne(const Ruskel::Review::ReviewScreen& screen, Engine::Display& disp
     ro.clock = &clock;
     Engine::Runtime runtime(ro);
     Engine::TweenRunner::Default();
+    // The native side as the game has it (platform queries such as the version the settings show answer
+    // from the simulated phone), for this screen's runtime.
+    Ovra::Internal::PluginManager::InitializePlugins();
+    struct PluginsEnd {
+        ~PluginsEnd() { Ovra::Internal::PluginManager::ResetForTests(); }
+    } pluginsEnd;
     Ruskel::Testing::ScreenServices services;
     Ruskel::RegisterUiTemplates();
     Engine::Object* cameraObject = Engine::Object::Create("Main Camera");
