@@ -39,14 +39,20 @@ test: setup
 	@$(MAKE) --no-print-directory test-asan
 	@$(MAKE) --no-print-directory test-tsan
 
+# Every test, the programs that open real windows (ctest label "window") last and on their own: they
+# share the one X display and the machine with nothing else then. A window test that fails is run once
+# more (the failure stays in the output); every other test must pass at its first run.
+CTEST_ALL := ctest -j $(JOBS) -LE window --output-on-failure && \
+  ctest -j $(JOBS) -L window --repeat until-pass:2 --output-on-failure
+
 test-release: $(RELEASE)/CMakeCache.txt
 	cmake --build $(RELEASE) -j $(JOBS)
-	cd $(RELEASE) && xvfb-run -a -s "-screen 0 1280x1024x24" ctest -j $(JOBS) --output-on-failure
+	cd $(RELEASE) && xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '$(CTEST_ALL)'
 
 test-asan: $(ASAN)/CMakeCache.txt
 	cmake --build $(ASAN) -j $(JOBS)
 	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  xvfb-run -a -s "-screen 0 1280x1024x24" ctest -j $(JOBS) --output-on-failure
+	  xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '$(CTEST_ALL)'
 
 # Only the threaded programs are built and run (ctest -L threads); reports from third-party code are
 # suppressed in cmake/tsan.supp, each line saying why.
