@@ -131,6 +131,7 @@ const std::vector<Engine::FixedJoint2D*>& Patroller::Joints() const {
 
 bool Patroller::ReleaseBlockedRiders(Engine::Vec2 delta) {
     // The cast covers the patroller's own extent only: a character welded to it is checked on its own.
+    if (Joints().empty()) return false;
     bool released = false;
     // A copy: letting a rider go may change the object's components.
     const std::vector<Engine::FixedJoint2D*> joints = Joints();

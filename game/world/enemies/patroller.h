@@ -47,9 +47,9 @@ struct PatrollerObserver {
 class Patroller : public Engine::Cloneable<Patroller, EntityComponent> {
 public:
     static constexpr const char* kChangeDirectionKey = "change_direction";
-    // Only the nearest hit is read, and a cast for one hit stops at it (a long cast across a big level
-    // would otherwise test every shape on its way).
-    static constexpr std::size_t kHitBufferSize = 1;
+    // A cast passes over the patroller itself and the characters it carries before the nearest obstacle,
+    // so it asks for a few hits (its casts are short: they reach one step ahead).
+    static constexpr std::size_t kHitBufferSize = 8;
 
     Patroller();
     // A template's clone: the settings are copied; it gets its own observers and state.
