@@ -165,7 +165,6 @@ void LevelScene::Initialize() {
 void LevelScene::Awake() {
     Initialize();
     analyticsManager_->PushScreen("level_scene");
-    screenPushed_ = true;
     audioManager_->PlayMusic(Audio::GameMusic);
 
     interstitialLevel_ = kDefaultInterstitialLevel;
@@ -212,7 +211,6 @@ void LevelScene::Update(float dt) { elapsed_ += dt; }
 
 void LevelScene::OnDestroy() {
     analyticsManager_->PopAllScreens();
-    screenPushed_ = false;
     blinkTween_.Kill(false);
     handle_.Clear();
 }

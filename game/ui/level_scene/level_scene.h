@@ -136,7 +136,6 @@ private:
     std::shared_ptr<ITutorialManager> tutorialManager_;
     Ovra::ObserverHandle handle_;
     bool initialized_ = false;
-    bool screenPushed_ = false;
 };
 
 }  // namespace Ruskel
