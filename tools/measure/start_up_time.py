@@ -50,6 +50,7 @@ PHASES = [
 
 def launch(args, env, cpus):
     """Runs args under a fresh Xvfb; answers (wall ms, monotonic ms) taken just before exec and the output."""
+    program = args[0]
     args = measure_options.pinned(args, cpus)
     # xvfb-run starts the server first; the wrapper prints both clocks and then execs the program, so the
     # server's start-up is not counted.
@@ -62,7 +63,7 @@ def launch(args, env, cpus):
             _, wall, mono = line.split()
             start = (float(wall), float(mono))
     if out.returncode != 0 or start is None:
-        sys.exit(f"run of {args[-1]} failed (exit {out.returncode}):\n{out.stdout}\n{out.stderr}")
+        sys.exit(f"run of {program} failed (exit {out.returncode}):\n{out.stdout}\n{out.stderr}")
     return start, out
 
 
