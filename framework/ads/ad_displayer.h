@@ -28,8 +28,6 @@ public:
     using Processor = IAsyncHelper<AdResult>::Processor;
 
     bool IsProcessing() const { return helper_.IsProcessing(); }
-    // Whether `ad` started the pending show.
-    bool IsShowing(const void* ad) const { return helper_.IsProcessing() && owner_ == ad; }
 
     // Idle: `ad` starts a show (the processor sends it) and the show's task is answered. Showing: the
     // processor is dropped and the pending show's task is answered.

@@ -166,7 +166,7 @@ void HostAds::OnMalformedPayload(const std::string& tag, const std::string& payl
     // Only this plugin's own show may be ended by it, and with no reward: it would wait for ever.
     HostFullScreenAd* ad = DisplayingAd();
     EndDisplaying();
-    if (ad) ad->OnFailedToShow("malformed payload");
+    if (ad) ad->OnFailedToShow(Internal::kMalformedAdPayload);
 }
 
 }  // namespace Ovra
