@@ -1,7 +1,9 @@
 // The gameplay world, headless, on the shipped levels:
 //   BM_FixedStepVsBareBox2D   one fixed step of the largest level (physics plus the five activities),
 //                             and in the same run a bare Box2D world stepping copies of the same bodies
-//                             in the same state; "ratio" is world / bare (aim: within 1.5).
+//                             in the same state; "ratio" is world / bare (aim: within 1.5). When the
+//                             character is lost the level is rebuilt; the step after a rebuild, which
+//                             pairs every new shape, is reported apart ("after_reset_*_ms").
 //   BM_BuildLargestLevel      rebuilding the largest level from its template with warm pools, one world
 //                             step between two builds as in play (aim: under 2 ms).
 //   BM_ReplaySolutions        replaying every level's recorded solutions headlessly, each a fresh run;
@@ -277,6 +279,9 @@ private:
 //   valgrind --tool=callgrind --toggle-collect='*WorldFixedStep*' bench_world --benchmark_filter=...
 [[gnu::noinline]] void WorldFixedStep(IEntityManager& world) { world.ProcessUpdate(kStep); }
 [[gnu::noinline]] void BareFixedStep(BareMirror& bare) { bare.Step(kStep); }
+// The first step after a rebuild, counted apart.
+[[gnu::noinline]] void RebuiltWorldStep(IEntityManager& world) { world.ProcessUpdate(kStep); }
+[[gnu::noinline]] void RebuiltBareStep(BareMirror& bare) { bare.Step(kStep); }
 [[gnu::noinline]] void TearDown(std::unique_ptr<WorldScene>& scene) { scene.reset(); }
 
 using Clock = std::chrono::steady_clock;
@@ -306,9 +311,23 @@ void FixedStepVsBareBox2D(benchmark::State& state, const std::optional<Level>& l
     bare.Sync(source);
     bare.Step(kStep);
 
-    Clock::duration worldTime{}, bareTime{};
+    Clock::duration worldTime{}, bareTime{}, resetWorldTime{}, resetBareTime{};
+    int resets = 0;
     for (auto _ : state) {
-        if (view.GetState() != LevelView::State::Playing) view.ResetLevel();
+        // A lost level is rebuilt, and the step after a rebuild pairs all its new shapes in both worlds:
+        // that step is timed on its own ("after_reset" counters), every iteration times a step of play.
+        while (view.GetState() != LevelView::State::Playing) {
+            view.ResetLevel();
+            ++resets;
+            bare.Sync(source);
+            const auto r0 = Clock::now();
+            RebuiltWorldStep(world);
+            const auto r1 = Clock::now();
+            RebuiltBareStep(bare);
+            resetWorldTime += r1 - r0;
+            resetBareTime += Clock::now() - r1;
+            scene.runtime->RunFrame(kStep);
+        }
         bare.Sync(source);
         const auto t0 = Clock::now();
         WorldFixedStep(world);
@@ -324,6 +343,10 @@ void FixedStepVsBareBox2D(benchmark::State& state, const std::optional<Level>& l
     state.counters["world_ns"] = Seconds(worldTime) * 1e9 / iterations;
     state.counters["box2d_ns"] = Seconds(bareTime) * 1e9 / iterations;
     state.counters["ratio"] = Seconds(bareTime) > 0 ? Seconds(worldTime) / Seconds(bareTime) : 0;
+    if (resets > 0) {
+        state.counters["after_reset_world_ms"] = Seconds(resetWorldTime) * 1e3 / resets;
+        state.counters["after_reset_box2d_ms"] = Seconds(resetBareTime) * 1e3 / resets;
+    }
     state.counters["bodies"] = static_cast<double>(scene.stage->Physics().BodyCount());
     state.counters["entities"] = static_cast<double>(world.Entities().size());
     state.SetLabel(level->name);
