@@ -48,7 +48,7 @@ TEST(AppStartUp, AFailedStartUpIsSaidAndEndsWithAnErrorUnderTheTestOption) {
     const CommandResult run = RunCommand("RUSKEL_ASSETS='" + assets.Path().string() + "' " +
                                          GameCommand(data, "--start-up-pause-ms=0 --quit-when-menu-shown --exit-on-start-up-fault"));
     EXPECT_EQ(run.exitCode, 3) << run.output;
-    EXPECT_NE(run.output.find("ruskel: the start-up failed: Missing packaged configuration"), std::string::npos)
+    EXPECT_NE(run.output.find(": the packaged text is missing"), std::string::npos)
         << run.output;
 }
 

@@ -1,16 +1,12 @@
 #include "game/ui/startup/service_utils.h"
 
 #include <functional>
-#include <optional>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/audio/sdl_mixer_audio_backend.h"
-#include "engine/core/resources.h"
 #include "engine/tasks/when_all.h"
-#include "engine/util/text_file.h"
 #include "framework/analytics/default_analytics_manager.h"
 #include "framework/audio/default_audio_manager.h"
 #include "framework/default_scene_loader.h"
@@ -18,6 +14,7 @@
 #include "framework/sdk/firebase_analytics_manager.h"
 #include "framework/sdk/firebase_log_manager.h"
 #include "framework/service_locator.h"
+#include "game/services/config_source.h"
 #include "game/services/default_ads_manager.h"
 #include "game/services/default_booster_manager.h"
 #include "game/services/default_chest_manager.h"
@@ -52,17 +49,6 @@ StartUpEntry Entry(const std::shared_ptr<Service>& service) {
     return {service, [service] { Ovra::ServiceLocator::Provide(std::static_pointer_cast<Interface>(service)); }};
 }
 
-std::string PackagedText(std::string_view path) {
-    std::optional<std::string> text;
-    try {
-        text = Engine::Resources::ReadText(path);
-    } catch (const Engine::TextFileError& error) {
-        throw std::runtime_error("Unreadable packaged configuration: " + std::string(error.what()));
-    }
-    if (!text) throw std::runtime_error("Missing packaged configuration: " + std::string(path));
-    return std::move(*text);
-}
-
 }  // namespace
 
 ServicePlatform ServicePlatform::WithDefaults() const {
@@ -95,10 +81,10 @@ ServicePlatform ServicePlatform::WithDefaults() const {
 Ovra::RemoteConfigDefaults ServiceUtils::CreateRemoteConfigDefaults() {
     Ovra::RemoteConfigDefaults defaults;
     defaults.emplace("interstitial_level", std::int64_t{2});
-    defaults.emplace("ads_config", PackagedText("Configs/ads_config_android"));
-    defaults.emplace("booster_config", PackagedText("Configs/booster_config"));
-    defaults.emplace("level_config", PackagedText("Configs/level_config"));
-    defaults.emplace("skin_config", PackagedText("Configs/skin_config"));
+    defaults.emplace("ads_config", LoadPackagedConfig("Configs/ads_config_android"));
+    defaults.emplace("booster_config", LoadPackagedConfig("Configs/booster_config"));
+    defaults.emplace("level_config", LoadPackagedConfig("Configs/level_config"));
+    defaults.emplace("skin_config", LoadPackagedConfig("Configs/skin_config"));
     return defaults;
 }
 
@@ -131,7 +117,7 @@ Engine::Task<> ServiceUtils::Initialize(ServicePlatform platformArg) {
 
     // 2.-4. The configuration texts, then the three SDK services, each started before the next.
     Ovra::RemoteConfigDefaults defaults = CreateRemoteConfigDefaults();
-    const std::string analyticsConfig = PackagedText("Configs/analytics_config");
+    const std::string analyticsConfig = LoadPackagedConfig("Configs/analytics_config");
     // The level tuning is read when a level scene opens; a table that cannot be used is refused here,
     // naming the file, rather than when the player presses Play.
     DefaultConfigManager::Load();
