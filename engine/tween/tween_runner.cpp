@@ -130,29 +130,29 @@ std::vector<std::shared_ptr<Core>> Select(const TweenRunner* runner, const std::
             if (Holds(runner, *core) && pred(*core)) out.push_back(core);
     return out;
 }
-}  // namespace
 
-int TweenRunner::KillAll(bool complete) {
-    auto victims = Select(this, active_, pending_, [](const Core&) { return true; });
+// Kills those of `victims` still alive (a kill's callback may have killed others); answers how many.
+int KillEach(const std::vector<std::shared_ptr<Core>>& victims, bool complete) {
     int killed = 0;
-    for (auto& core : victims) {
+    for (const auto& core : victims) {
         if (core->killed) continue;
         core->Kill(complete);
         ++killed;
     }
+    return killed;
+}
+}  // namespace
+
+int TweenRunner::KillAll(bool complete) {
+    const int killed = KillEach(Select(this, active_, pending_, [](const Core&) { return true; }), complete);
     if (!updating_) Sweep();
     return killed;
 }
 
 int TweenRunner::KillTweensOfId(const void* targetId, bool complete) {
-    auto victims = Select(this, active_, pending_,
-                          [targetId](const Core& c) { return c.hasTarget && c.targetId == targetId; });
-    int killed = 0;
-    for (auto& core : victims) {
-        if (core->killed) continue;
-        core->Kill(complete);
-        ++killed;
-    }
+    const int killed = KillEach(
+        Select(this, active_, pending_, [targetId](const Core& c) { return c.hasTarget && c.targetId == targetId; }),
+        complete);
     if (!updating_) Sweep();
     return killed;
 }
