@@ -8,15 +8,13 @@ and left alone. The program prints its frame count every 10 frames (--print-fram
 each screen the script reads the process's CPU time (user + system of all its threads, from
 /proc/<pid>/stat) at two of those lines --frames apart, and divides by the frames between them.
 
-The baseline runs in the same display on the same processors: a bare SDL program (SDL called from
-Python through ctypes) that opens a window of the same size with the same renderer and, 60 times a
+The baseline runs in the same display on the same processors: bare_window (tools/measure/bare_window.cpp,
+a program that links only SDL) opens a window of the same size with the same renderer and, 60 times a
 second, clears it and presents it. That is the floor of showing a frame through this driver, before
 anything is drawn. Each figure is the median of --runs runs, printed with its ratio to the baseline.
 
     tools/measure/frame_cpu.py [--build build/release] [--runs 3] [--frames 300] [--cpus 0,1] [--screenshots DIR]
 """
-import argparse
-import ctypes
 import os
 import select
 import signal
@@ -26,8 +24,9 @@ import sys
 import tempfile
 import time
 
+from measure_support import GameWindow, parse, pinned, start_xvfb
+
 TICKS = os.sysconf("SC_CLK_TCK")
-WIDTH, HEIGHT = 540, 960
 # Window points (540 x 960) of what the script taps.
 SHOP_BUTTON = (165, 810)
 SHOP_CLOSE = (515, 52)
@@ -43,30 +42,14 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / TICKS
 
 
-def start_xvfb():
-    read, write = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                              pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write)
-    number = b""
-    while not number.endswith(b"\n"):
-        chunk = os.read(read, 16)
-        if not chunk:
-            sys.exit("Xvfb did not start")
-        number += chunk
-    os.close(read)
-    return server, ":" + number.decode().strip()
-
-
 class Program:
     """A program that prints frame lines as the game does, read as they come."""
 
     def __init__(self, args, env, display, cpus):
         self.name = os.path.basename(args[0])
         self.errors = tempfile.TemporaryFile()
-        self.proc = subprocess.Popen(args, env=dict(env, DISPLAY=display), stdout=subprocess.PIPE,
-                                     stderr=self.errors, preexec_fn=lambda: os.sched_setaffinity(0, cpus))
-        self.display = display
+        self.env = dict(env, DISPLAY=display)
+        self.proc = subprocess.Popen(pinned(args, cpus), env=self.env, stdout=subprocess.PIPE, stderr=self.errors)
         self.buffer = b""
         self.frame = 0
         self.window = None
@@ -93,7 +76,7 @@ class Program:
         """Waits for the next frame line; answers (frame, /proc CPU s, the program's own CPU ms)."""
         while True:
             line = self.next_line()
-            if line.startswith("ruskel: frame "):
+            if line.startswith(self.name + ": frame "):
                 parts = line.split()
                 self.frame = int(parts[2])
                 return self.frame, cpu_seconds(self.proc.pid), float(parts[4])
@@ -111,21 +94,17 @@ class Program:
                 n = last[0] - first[0]
                 return (last[1] - first[1]) * 1000 / n, (last[2] - first[2]) / n
 
-    def find_window(self):
+    def game_window(self):
         if self.window is None:
-            self.window = subprocess.run(["xdotool", "search", "--sync", "--name", "Ruskel"],
-                                         env=dict(os.environ, DISPLAY=self.display), capture_output=True, text=True,
-                                         check=True).stdout.split()[0]
+            self.window = GameWindow(self.env)
         return self.window
 
     def tap(self, point):
-        subprocess.run(["xdotool", "mousemove", "--window", self.find_window(), str(point[0]), str(point[1]), "click",
-                        "1"], env=dict(os.environ, DISPLAY=self.display), check=True)
+        self.game_window().tap(*point)
 
     def screenshot(self, path):
         if path:
-            subprocess.run(["import", "-window", self.find_window(), path],
-                           env=dict(os.environ, DISPLAY=self.display), check=True)
+            self.game_window().screenshot(path)
 
     def stop(self):
         self.proc.send_signal(signal.SIGTERM)
@@ -167,40 +146,8 @@ def game_run(program, display, cpus, frames, shots):
     return {"menu": menu, "shop": shop, "level": level}
 
 
-BASELINE = r"""
-import ctypes, os, sys, time
-sdl = ctypes.CDLL("libSDL2-2.0.so.0")
-sdl.SDL_CreateWindow.restype = ctypes.c_void_p
-sdl.SDL_CreateWindow.argtypes = [ctypes.c_char_p] + [ctypes.c_int] * 4 + [ctypes.c_uint32]
-sdl.SDL_CreateRenderer.restype = ctypes.c_void_p
-sdl.SDL_CreateRenderer.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_uint32]
-for name in ("SDL_RenderClear", "SDL_RenderPresent"):
-    getattr(sdl, name).argtypes = [ctypes.c_void_p]
-sdl.SDL_SetRenderDrawColor.argtypes = [ctypes.c_void_p] + [ctypes.c_uint8] * 4
-sdl.SDL_PollEvent.argtypes = [ctypes.c_void_p]
-if sdl.SDL_Init(0x20) != 0:
-    sys.exit("SDL_Init failed")
-window = sdl.SDL_CreateWindow(b"baseline", 0x2FFF0000, 0x2FFF0000, int(sys.argv[1]), int(sys.argv[2]), 0x2000 | 0x4 | 0x20)
-renderer = sdl.SDL_CreateRenderer(window, -1, 0x2)
-event = ctypes.create_string_buffer(64)
-frame = 0
-while True:
-    start = time.monotonic()
-    while sdl.SDL_PollEvent(event):
-        pass
-    sdl.SDL_SetRenderDrawColor(renderer, 0x26, 0x1f, 0x45, 255)
-    sdl.SDL_RenderClear(renderer)
-    sdl.SDL_RenderPresent(renderer)
-    frame += 1
-    if frame % 10 == 0:
-        print(f"ruskel: frame {frame} cpu {time.clock_gettime(time.CLOCK_PROCESS_CPUTIME_ID) * 1000:.3f} "
-              f"at {time.monotonic() * 1000:.3f}", flush=True)
-    time.sleep(max(0.0, start + 1 / 60 - time.monotonic()))
-"""
-
-
-def baseline_run(display, cpus, frames):
-    game = Program([sys.executable, "-c", BASELINE, str(WIDTH), str(HEIGHT)], dict(os.environ), display, cpus)
+def baseline_run(program, display, cpus, frames):
+    game = Program([program, "--print-frames-every=10"], dict(os.environ, SDL_AUDIODRIVER="dummy"), display, cpus)
     try:
         game.run_for(1.0)
         return game.measure(frames)
@@ -209,29 +156,27 @@ def baseline_run(display, cpus, frames):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--build", default="build/release")
-    parser.add_argument("--runs", type=int, default=3)
-    parser.add_argument("--frames", type=int, default=300)
-    parser.add_argument("--screenshots", default=None, help="a folder for the last run's screens as measured")
-    parser.add_argument("--cpus", default=None, help="processors to pin to (default: the first two we may use)")
-    a = parser.parse_args()
-    program = os.path.abspath(os.path.join(a.build, "bin", "ruskel"))
-    cpus = {int(c) for c in a.cpus.split(",")} if a.cpus else set(sorted(os.sched_getaffinity(0))[:2])
+    def add_arguments(parser):
+        parser.add_argument("--frames", type=int, default=300)
+        parser.add_argument("--screenshots", default=None, help="a folder for the last run's screens as measured")
+
+    a = parse(tools=("Xvfb", "xdotool", "taskset"), add_arguments=add_arguments)
+    # Pinned like a small machine: to the given cores, or to the first two this process may use.
+    cpus = a.cpus or ",".join(str(c) for c in sorted(os.sched_getaffinity(0))[:2])
     server, display = start_xvfb()
     try:
         runs = []
         bases = []
         for _ in range(a.runs):
-            bases.append(baseline_run(display, cpus, a.frames))
-            runs.append(game_run(program, display, cpus, a.frames, a.screenshots))
+            bases.append(baseline_run(a.bare_window, display, cpus, a.frames))
+            runs.append(game_run(a.game, display, cpus, a.frames, a.screenshots))
     finally:
         server.terminate()
         server.wait()
     base = statistics.median(b[0] for b in bases)
     base_own = statistics.median(b[1] for b in bases)
     print(f"CPU per frame over {a.frames} frames, median of {a.runs} runs, pinned to processors "
-          f"{','.join(map(str, sorted(cpus)))} (/proc/<pid>/stat; the program's own clock in brackets)")
+          f"{cpus} (/proc/<pid>/stat; the program's own clock in brackets)")
     print(f"  baseline (bare SDL window: clear and present): {base:.2f} ms [{base_own:.2f} ms]")
     for screen in ("menu", "level", "shop"):
         proc = statistics.median(r[screen][0] for r in runs)

@@ -13,16 +13,13 @@ the game itself holds at its peak.
 Needs Xvfb and xdotool.
 """
 import os
-import random
 import statistics
 import subprocess
 import sys
 import tempfile
 import time
 
-import measure_options
-
-WIDTH, HEIGHT = 540, 960
+from measure_support import HEIGHT, WIDTH, GameWindow, parse, pinned, start_xvfb, wait_for
 
 
 def peak_mib(pid):
@@ -33,47 +30,9 @@ def peak_mib(pid):
     sys.exit(f"no VmHWM for process {pid}")
 
 
-def wait_for(predicate, seconds, what):
-    until = time.monotonic() + seconds
-    while time.monotonic() < until:
-        if predicate():
-            return
-        time.sleep(0.05)
-    sys.exit(f"timed out waiting for {what}")
-
-
-def start_display():
-    for _ in range(50):
-        number = random.randint(40, 99)
-        if not os.path.exists(f"/tmp/.X{number}-lock") and not os.path.exists(f"/tmp/.X11-unix/X{number}"):
-            break
-    else:
-        sys.exit("no free display number")
-    server = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    wait_for(lambda: os.path.exists(f"/tmp/.X11-unix/X{number}"), 10, "Xvfb")
-    return server, f":{number}"
-
-
-class Window:
-    """The game's window, clicked at fractions of its size (the layout scales with the window)."""
-
-    def __init__(self, env):
-        self.env = env
-        found = subprocess.run(["xdotool", "search", "--sync", "--name", "^Ruskel$"], env=env,
-                               capture_output=True, text=True, timeout=20)
-        self.id = found.stdout.split()[0]
-
-    def click(self, x, y, settle=1.0):
-        subprocess.run(["xdotool", "mousemove", "--window", self.id, str(int(x * WIDTH)), str(int(y * HEIGHT)),
-                        "click", "1"], env=self.env, check=True)
-        time.sleep(settle)
-
-    def keys(self, names, settle=0.6):
-        subprocess.run(["xdotool", "windowfocus", "--sync", self.id], env=self.env, check=True)
-        for name in names:
-            subprocess.run(["xdotool", "key", name], env=self.env, check=True)
-            time.sleep(settle)
+def tap(window, x, y, settle=1.0):
+    """A tap at a fraction of the window's size (the layout scales with the window)."""
+    window.tap(x * WIDTH, y * HEIGHT, settle)
 
 
 def menu(window):
@@ -81,16 +40,16 @@ def menu(window):
 
 
 def level(window):
-    window.click(0.24, 0.35)  # level 1 on the map
-    window.click(0.50, 0.65, settle=2.0)  # Play
-    window.click(0.925, 0.215)  # closes the how-to-play screen of a first run
+    tap(window, 0.24, 0.35)  # level 1 on the map
+    tap(window, 0.50, 0.65, settle=2.0)  # Play
+    tap(window, 0.925, 0.215)  # closes the how-to-play screen of a first run
     window.keys(["Up", "Right", "Down", "Left", "Up", "Right"])
 
 
 def shop(window):
-    window.click(0.28, 0.84, settle=1.0)
+    tap(window, 0.28, 0.84, settle=1.0)
     for tab in (0.2, 0.4, 0.6, 0.8):  # the shop's tabs along its top
-        window.click(tab, 0.17, settle=0.5)
+        tap(window, tab, 0.17, settle=0.5)
 
 
 PLACES = [("menu", menu), ("level", level), ("shop", shop)]
@@ -100,11 +59,11 @@ def game_run(program, env, cpus, place):
     with tempfile.TemporaryDirectory(prefix="ruskel-memory-") as data:
         log_path = os.path.join(data, "game.log")
         with open(log_path, "w") as log:
-            args = measure_options.pinned([program, "--start-up-pause-ms=0"], cpus)
+            args = pinned([program, "--start-up-pause-ms=0"], cpus)
             game = subprocess.Popen(args, env=dict(env, XDG_DATA_HOME=data), stdout=log, stderr=log)
         try:
             wait_for(lambda: "SplashScene: menu shown" in open(log_path).read(), 30, "the menu")
-            place(Window(env))
+            place(GameWindow(env))
             if game.poll() is not None:
                 sys.exit(f"the game ended early:\n{open(log_path).read()}")
             return peak_mib(game.pid)
@@ -114,7 +73,7 @@ def game_run(program, env, cpus, place):
 
 
 def bare_run(program, env, cpus):
-    bare = subprocess.Popen(measure_options.pinned([program], cpus), env=env, stdout=subprocess.PIPE, text=True)
+    bare = subprocess.Popen(pinned([program], cpus), env=env, stdout=subprocess.PIPE, text=True)
     try:
         bare.stdout.readline()  # its first frame
         time.sleep(1.0)
@@ -125,9 +84,9 @@ def bare_run(program, env, cpus):
 
 
 def main():
-    a = measure_options.parse(tools=("Xvfb", "xdotool"))
+    a = parse(tools=("Xvfb", "xdotool"))
     program, bare_program = a.game, a.bare_window
-    server, display = start_display()
+    server, display = start_xvfb()
     try:
         env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
         env.pop("RUSKEL_SDK_DIR", None)

@@ -26,7 +26,7 @@ import subprocess
 import sys
 import tempfile
 
-import measure_options
+from measure_support import parse, pinned
 
 XVFB = ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24"]
 FADES_MS = 600
@@ -51,7 +51,7 @@ PHASES = [
 def launch(args, env, cpus):
     """Runs args under a fresh Xvfb; answers (wall ms, monotonic ms) taken just before exec and the output."""
     program = args[0]
-    args = measure_options.pinned(args, cpus)
+    args = pinned(args, cpus)
     # xvfb-run starts the server first; the wrapper prints both clocks and then execs the program, so the
     # server's start-up is not counted.
     wrapper = ("python3 -c 'import time,os,sys; print(\"start\", time.time()*1000, time.monotonic()*1000, "
@@ -127,7 +127,7 @@ def bare_window_run(program, env, cpus):
 
 
 def main():
-    a = measure_options.parse(tools=("xvfb-run",))
+    a = parse(tools=("xvfb-run",))
     program, bare = a.game, a.bare_window
     env = dict(os.environ, SDL_AUDIODRIVER="dummy")
     env.pop("RUSKEL_SDK_DIR", None)
