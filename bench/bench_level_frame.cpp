@@ -16,17 +16,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/object.h"
-#include "engine/core/resources.h"
 #include "engine/core/runtime.h"
 #include "engine/log/log.h"
 #include "engine/physics/physics_2d.h"
@@ -41,6 +36,7 @@
 #include "game/world/level/level_stage.h"
 #include "game/world/level/level_view.h"
 #include "game/world/replay/replay_services.h"
+#include "game/world/replay/shipped_levels.h"
 
 namespace {
 
@@ -216,19 +212,12 @@ struct Level {
 
 std::optional<Level> LargestShippedLevel() {
     std::optional<Level> largest;
-    const std::filesystem::path folder = Engine::Resources::Root() / "Prefabs" / "Levels";
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        static const std::regex kName(R"(Level\d{3}\.json)");
-        if (!entry.is_regular_file() || !std::regex_match(entry.path().filename().string(), kName)) continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
+    auto cells = [](const Level& l) { return l.data.layers.front().width * l.data.layers.front().height; };
+    // By name, so the first of equally large levels.
+    for (const Replay::ShippedLevel& shipped : Replay::ShippedLevels()) {
         try {
-            Level level{entry.path().filename().string(), LevelFile::Parse(text.str(), entry.path().string())};
-            auto cells = [](const Level& l) { return l.data.layers.front().width * l.data.layers.front().height; };
-            if (!largest || cells(level) > cells(*largest) || (cells(level) == cells(*largest) && level.name < largest->name))
-                largest = std::move(level);
+            Level level{shipped.file.filename().string(), LevelFile::Parse(shipped.text, shipped.file.string())};
+            if (!largest || cells(level) > cells(*largest)) largest = std::move(level);
         } catch (const LevelFileError&) {
         }
     }

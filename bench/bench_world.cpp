@@ -25,12 +25,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -40,7 +36,6 @@
 #include "engine/physics/physics_2d.h"
 #include "engine/physics/physics_world_2d.h"
 #include "engine/physics/world_impl.h"
-#include "engine/core/resources.h"
 #include "engine/tasks/clock.h"
 #include "framework/service_locator.h"
 #include "game/world/entity/default_entity_manager.h"
@@ -51,6 +46,7 @@
 #include "game/world/replay/level_solutions.h"
 #include "game/world/replay/replay_driver.h"
 #include "game/world/replay/replay_services.h"
+#include "game/world/replay/shipped_levels.h"
 
 namespace {
 
@@ -66,20 +62,14 @@ struct Level {
 
 std::vector<Level> ShippedLevels() {
     std::vector<Level> levels;
-    const std::filesystem::path folder = Engine::Resources::Root() / "Prefabs" / "Levels";
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        static const std::regex kName(R"(Level\d{3}\.json)");
-        if (!entry.is_regular_file() || !std::regex_match(entry.path().filename().string(), kName)) continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
+    for (Replay::ShippedLevel& level : Replay::ShippedLevels()) {
+        std::string name = level.file.filename().string();
         try {
-            levels.push_back({entry.path().filename().string(), text.str(), LevelFile::Parse(text.str(), entry.path().string())});
+            LevelFileData data = LevelFile::Parse(level.text, level.file.string());
+            levels.push_back({std::move(name), std::move(level.text), std::move(data)});
         } catch (const LevelFileError&) {
         }
     }
-    std::sort(levels.begin(), levels.end(), [](const Level& a, const Level& b) { return a.name < b.name; });
     return levels;
 }
 

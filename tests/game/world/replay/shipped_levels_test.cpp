@@ -3,41 +3,17 @@
 // both must collect exactly the stars and coins they record.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/resources.h"
 #include "game/world/replay/level_solutions.h"
 #include "game/world/replay/replay_driver.h"
+#include "game/world/replay/shipped_levels.h"
 
 namespace Ruskel::Replay {
 namespace {
-
-struct ShippedLevel {
-    std::filesystem::path file;
-    std::string text;
-};
-
-std::vector<ShippedLevel> ShippedLevels() {
-    std::vector<ShippedLevel> levels;
-    const std::filesystem::path folder = Engine::Resources::Root() / "Prefabs" / "Levels";
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        static const std::regex kName(R"(Level\d{3}\.json)");
-        if (!entry.is_regular_file() || !std::regex_match(entry.path().filename().string(), kName)) continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        levels.push_back({entry.path(), text.str()});
-    }
-    std::sort(levels.begin(), levels.end(), [](const auto& a, const auto& b) { return a.file < b.file; });
-    return levels;
-}
 
 // The level's solutions; a malformed "solutions" member fails the test for that level only.
 LevelSolutions SolutionsOf(const ShippedLevel& level) {
