@@ -76,9 +76,23 @@ fs::path Font::DefaultPath(bool bold) {
 
 std::shared_ptr<Font> Font::Default(int pixelSize, bool bold) { return Open(DefaultPath(bold), pixelSize); }
 
+// One opened face of a file, shared by the fonts of every size of that file: the size it is set to
+// follows the font that used it last (a size change drops SDL_ttf's glyph cache, and texts are cached
+// as pictures, so it is rare).
+struct Font::Face {
+    TTF_Font* font = nullptr;
+    int pixelSize = 0;
+
+    ~Face() {
+        // Faces live in a process-wide cache; SDL_ttf may already be shut down at exit.
+        if (font != nullptr && TTF_WasInit() > 0) TTF_CloseFont(font);
+    }
+};
+
 std::shared_ptr<Font> Font::Open(const fs::path& file, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, 512);
     static std::map<std::pair<std::string, int>, std::shared_ptr<Font>> cache;
+    static std::map<std::string, std::shared_ptr<Face>> faces;
     auto key = std::make_pair(file.string(), pixelSize);
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     try {
@@ -86,42 +100,60 @@ std::shared_ptr<Font> Font::Open(const fs::path& file, int pixelSize) {
     } catch (const std::exception& e) {
         throw FontError(e.what());
     }
-    TTF_Font* f = TTF_OpenFont(file.string().c_str(), pixelSize);
-    if (f == nullptr) throw FontError("Cannot open the font " + file.string() + ": " + TTF_GetError());
-    std::shared_ptr<Font> font(new Font(f, file, pixelSize));
+    std::shared_ptr<Face>& face = faces[file.string()];
+    if (!face) {
+        TTF_Font* f = TTF_OpenFont(file.string().c_str(), pixelSize);
+        if (f == nullptr) {
+            faces.erase(file.string());
+            throw FontError("Cannot open the font " + file.string() + ": " + TTF_GetError());
+        }
+        face = std::make_shared<Face>();
+        face->font = f;
+        face->pixelSize = pixelSize;
+    }
+    std::shared_ptr<Font> font(new Font(face, file, pixelSize));
     cache.emplace(key, font);
     return font;
 }
 
-Font::Font(TTF_Font* font, fs::path file, int pixelSize) : font_(font), file_(std::move(file)), pixelSize_(pixelSize) {}
+Font::Font(std::shared_ptr<Face> face, fs::path file, int pixelSize)
+    : face_(std::move(face)), file_(std::move(file)), pixelSize_(pixelSize) {}
 
-Font::~Font() {
-    // Fonts live in a process-wide cache; SDL_ttf may already be shut down at exit.
-    if (TTF_WasInit() > 0) TTF_CloseFont(font_);
+Font::~Font() = default;
+
+TTF_Font* Font::Use() const {
+    if (face_->pixelSize != pixelSize_) {
+        if (TTF_SetFontSize(face_->font, pixelSize_) != 0)
+            throw FontError("Cannot set the font " + file_.string() + " to " + std::to_string(pixelSize_) +
+                            " pixels: " + TTF_GetError());
+        face_->pixelSize = pixelSize_;
+    }
+    return face_->font;
 }
 
-int Font::LineHeight() const { return TTF_FontLineSkip(font_); }
+int Font::LineHeight() const { return TTF_FontLineSkip(Use()); }
 
 Vec2 Font::Measure(std::string_view utf8) const {
     int w = 0, h = 0;
     std::string s(utf8);
-    TTF_SizeUTF8(font_, s.c_str(), &w, &h);
+    TTF_SizeUTF8(Use(), s.c_str(), &w, &h);
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
 std::shared_ptr<Image> Font::Render(std::string_view utf8, int wrapWidth, TextAlignment alignment) const {
     if (utf8.empty()) return nullptr;
     std::string s(utf8);
+    TTF_Font* const font = Use();
     // The face may be shared by texts of different alignments: set it for this one.
-    TTF_SetFontWrappedAlign(font_, alignment == TextAlignment::Left    ? TTF_WRAPPED_ALIGN_LEFT
+    TTF_SetFontWrappedAlign(font, alignment == TextAlignment::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                    : alignment == TextAlignment::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                        : TTF_WRAPPED_ALIGN_CENTER);
     SDL_Color white{255, 255, 255, 255};
     SDL_Surface* surface = nullptr;
     if (wrapWidth > 0 || s.find('\n') != std::string::npos)
-        surface = TTF_RenderUTF8_Blended_Wrapped(font_, s.c_str(), white, static_cast<Uint32>(std::max(wrapWidth, 0)));
+        surface = TTF_RenderUTF8_Blended_Wrapped(font, s.c_str(), white, static_cast<Uint32>(std::max(wrapWidth, 0)));
     else
-        surface = TTF_RenderUTF8_Blended(font_, s.c_str(), white);
+        surface = TTF_RenderUTF8_Blended(font, s.c_str(), white);
     if (surface == nullptr) return nullptr;
     return Image::FromSurface(surface, "text");
 }

@@ -5,7 +5,9 @@
 // the system's DejaVu Sans (/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf and DejaVuSans-Bold.ttf),
 // or else the first TrueType font found among the system's font folders. When none is found, opening
 // the default font throws FontError saying where it looked and how to set one.
-// Fonts are cached per (file, pixel size) for the life of the process.
+// Fonts are cached per (file, pixel size) for the life of the process; the fonts of one file share one
+// opened face (its tables and shaping data are loaded once), set to each font's size when it is used.
+// Main thread only.
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -51,8 +53,12 @@ public:
                                   TextAlignment alignment = TextAlignment::Left) const;
 
 private:
-    Font(TTF_Font* font, std::filesystem::path file, int pixelSize);
-    TTF_Font* font_;
+    struct Face;
+    Font(std::shared_ptr<Face> face, std::filesystem::path file, int pixelSize);
+    // The shared face, set to this font's size.
+    TTF_Font* Use() const;
+
+    std::shared_ptr<Face> face_;
     std::filesystem::path file_;
     int pixelSize_;
 };

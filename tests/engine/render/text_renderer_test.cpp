@@ -129,5 +129,38 @@ TEST(Font, MeasureAndRenderAgree) {
     EXPECT_GE(wrapped->Height(), 2 * font->LineHeight());
 }
 
+// The fonts of one file share one face, set to each font's size as it is used: interleaved uses must
+// each measure, render and space lines at their own size.
+TEST(Font, FontsOfOneFileKeepTheirOwnSizesWhenUsedInTurn) {
+    std::shared_ptr<Font> large, small;
+    try {
+        large = Font::Default(30);
+        small = Font::Default(12);
+    } catch (const FontError& e) {
+        GTEST_SKIP() << e.what();
+    }
+    const Vec2 largeSize = large->Measure("Ruskel");
+    const int largeLine = large->LineHeight();
+    const Vec2 smallSize = small->Measure("Ruskel");
+    const int smallLine = small->LineHeight();
+    EXPECT_LT(smallSize.x, largeSize.x);
+    EXPECT_LT(smallLine, largeLine);
+    for (int turn = 0; turn < 2; ++turn) {
+        SCOPED_TRACE(turn);
+        EXPECT_EQ(large->Measure("Ruskel").x, largeSize.x);
+        EXPECT_EQ(small->LineHeight(), smallLine);
+        const auto largeText = large->Render("Ruskel");
+        ASSERT_NE(largeText, nullptr);
+        EXPECT_EQ(largeText->Width(), static_cast<int>(largeSize.x));
+        EXPECT_EQ(large->LineHeight(), largeLine);
+        const auto smallText = small->Render("Ruskel");
+        ASSERT_NE(smallText, nullptr);
+        EXPECT_EQ(smallText->Height(), static_cast<int>(smallSize.y));
+    }
+    // A file that cannot be opened stays an error, whatever was asked of it before.
+    EXPECT_THROW(Font::Open("/nonexistent/font.ttf", 30), FontError);
+    EXPECT_THROW(Font::Open("/nonexistent/font.ttf", 30), FontError);
+}
+
 }  // namespace
 }  // namespace Engine::Testing
