@@ -339,6 +339,44 @@ TEST_F(DefaultEntityManagerTest, UpdateActivityRunsTheLastUpdaterFirst) {
     EXPECT_EQ(order, "cba");
 }
 
+TEST_F(DefaultEntityManagerTest, SleepingUpdateCallbacksAreNotRunAndWakeInTheirPlace) {
+    std::string order;
+    std::vector<Updater*> updaters;
+    for (const char* name : {"a", "b", "c"}) {
+        Coin& coin = Spawn<Coin>(name);
+        auto& updater = coin.GetObject().AddComponent<Updater>();
+        updater.OnUpdate([&order, name](float) { order += name; });
+        updater.OnUpdate([&order, name](float) { order += std::string(name) + "2"; });
+        updaters.push_back(&updater);
+        manager.AddEntity(coin);
+    }
+    manager.AddActivity(std::make_shared<Ruskel::UpdateActivity>(manager));
+    manager.ProcessUpdate(kStep);
+    EXPECT_EQ(order, "c2cb2ba2a");
+
+    order.clear();
+    updaters[1]->SetUpdateAwake(0, false);
+    updaters[1]->SetUpdateAwake(1, false);
+    updaters[2]->SetUpdateAwake(1, false);
+    updaters[2]->SetUpdateAwake(1, false);  // twice: still one callback asleep
+    EXPECT_FALSE(updaters[1]->IsAwake());
+    EXPECT_TRUE(updaters[2]->IsAwake());
+    manager.ProcessUpdate(kStep);
+    EXPECT_EQ(order, "ca2a");
+
+    order.clear();
+    updaters[1]->SetUpdateAwake(1, true);
+    updaters[2]->SetUpdateAwake(1, true);
+    manager.ProcessUpdate(kStep);
+    EXPECT_EQ(order, "c2cb2a2a");
+
+    // A callback woken by one that runs before it in the same step runs in that step.
+    order.clear();
+    updaters[2]->OnUpdate([&](float) { updaters[0]->SetUpdateAwake(0, false); updaters[1]->SetUpdateAwake(0, true); });
+    manager.ProcessUpdate(kStep);
+    EXPECT_EQ(order, "c2cb2ba2");
+}
+
 TEST_F(DefaultEntityManagerTest, AnActivityThatThrowsLeavesTheManagerUnlocked) {
     Coin& killed = Spawn<Coin>("Killed");
     Coin& later = Spawn<Coin>("Later");
