@@ -22,13 +22,14 @@ void Blink::Awake() {
     collider_ = object.GetComponentInChildren<Engine::Collider2D>(true);
     opened_ = object.FindChild("Opened");
     closed_ = object.FindChild("Closed");
-    updater_ = &object.GetOrAddComponent<Updater>();
-    updateIndex_ = updater_->UpdateCount();
-    updater_->OnBegin([this] { OnBegin(); }).OnUpdate([this](float delta) { OnUpdate(delta); });
+    Updater* updater = &object.GetOrAddComponent<Updater>();
+    updater_ = Engine::Ref<Updater>(updater);
+    updateIndex_ = updater->UpdateCount();
+    updater->OnBegin([this] { OnBegin(); }).OnUpdate([this](float delta) { OnUpdate(delta); });
 }
 
 void Blink::RestIfIdle() {
-    if (updater_) updater_->SetUpdateAwake(updateIndex_, isClosed_ || isTouching_);
+    if (Updater* updater = updater_.Get()) updater->SetUpdateAwake(updateIndex_, isClosed_ || isTouching_);
 }
 
 void Blink::OnBegin() {

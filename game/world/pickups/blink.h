@@ -82,7 +82,7 @@ private:
     bool isClosed_ = false;
     bool isTouching_ = false;
     float closedTime_ = 0.0f;
-    Updater* updater_ = nullptr;
+    Engine::Ref<Updater> updater_;
     std::size_t updateIndex_ = 0;
 };
 

@@ -16,13 +16,14 @@ void Door::Awake() {
     collider_ = object.GetComponentInChildren<Engine::Collider2D>(true);
     opened_ = object.FindChild("Opened");
     closed_ = object.FindChild("Closed");
-    updater_ = &object.GetOrAddComponent<Updater>();
-    updateIndex_ = updater_->UpdateCount();
-    updater_->OnBegin([this] { Open(); }).OnUpdate([this](float) { OnUpdate(); });
+    Updater* updater = &object.GetOrAddComponent<Updater>();
+    updater_ = Engine::Ref<Updater>(updater);
+    updateIndex_ = updater->UpdateCount();
+    updater->OnBegin([this] { Open(); }).OnUpdate([this](float) { OnUpdate(); });
 }
 
 void Door::RestIfIdle() {
-    if (updater_) updater_->SetUpdateAwake(updateIndex_, isClosed_ || closePending_);
+    if (Updater* updater = updater_.Get()) updater->SetUpdateAwake(updateIndex_, isClosed_ || closePending_);
 }
 
 void Door::OnUpdate() {

@@ -52,7 +52,7 @@ private:
     Engine::Ref<Engine::Object> closed_;
     bool isClosed_ = false;
     bool closePending_ = false;  // the character left while still overlapping: close once it is clear
-    Updater* updater_ = nullptr;
+    Engine::Ref<Updater> updater_;
     std::size_t updateIndex_ = 0;
 };
 
