@@ -103,6 +103,9 @@ private:
     void AppendComponent(C& component, std::vector<C*>& list, IndexCache& cache);
     template <class C>
     void RemoveComponent(Engine::Object& object, std::vector<C*>& list, IndexCache& cache);
+    // The object's Updater: the one listed for it while it is still there and live (it was the object's
+    // first live Updater at registration, and components are only appended), else the first live one.
+    Updater* FindUpdater(Engine::Object& object, IndexCache& cache);
     void RemoveFromClassLists(Entity& entity, IndexCache& cache);
 
     Engine::Transform& view_;

@@ -306,6 +306,26 @@ TEST_F(DefaultEntityManagerTest, UpdaterBeginsBeforeListingAndEndsWhileListed) {
     EXPECT_TRUE(managerAtEnd);
 }
 
+// Removal ends the object's Updater as it stands then: the one listed at registration, or (when it has
+// gone, or there was none) the first one the object holds.
+TEST_F(DefaultEntityManagerTest, RemovalEndsTheObjectsCurrentUpdater) {
+    std::string ended;
+    Coin& listed = Spawn<Coin>("Listed");
+    listed.GetObject().AddComponent<Updater>().OnEnd([&] { ended += "listed "; });
+    listed.GetObject().AddComponent<Updater>().OnEnd([&] { ended += "second "; });
+    Coin& late = Spawn<Coin>("Late");
+    Coin& replaced = Spawn<Coin>("Replaced");
+    auto& gone = replaced.GetObject().AddComponent<Updater>();
+    gone.OnEnd([&] { ended += "gone "; });
+    for (Coin* coin : {&listed, &late, &replaced}) manager.AddEntity(*coin);
+    late.GetObject().AddComponent<Updater>().OnEnd([&] { ended += "late "; });
+    Engine::Object::Destroy(&gone);
+    replaced.GetObject().AddComponent<Updater>().OnEnd([&] { ended += "replacement "; });
+
+    for (Coin* coin : {&listed, &late, &replaced}) coin->Kill();
+    EXPECT_EQ(ended, "listed late replacement ");
+}
+
 TEST_F(DefaultEntityManagerTest, IndexesUpdatersAndRollbackersOnly) {
     Coin& a = Spawn<Coin>("A");
     Coin& b = Spawn<Coin>("B");
