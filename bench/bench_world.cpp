@@ -238,6 +238,7 @@ public:
     }
 
     void Step(float dt) { world_.Step(dt, 8, 3); }
+    const b2World& World() const { return world_; }
 
 private:
     struct Copy {
@@ -352,6 +353,12 @@ void FixedStepVsBareBox2D(benchmark::State& state, const std::optional<Level>& l
     state.counters["bodies"] = static_cast<double>(scene.stage->Physics().BodyCount());
     state.counters["entities"] = static_cast<double>(world.Entities().size());
     state.counters["updaters"] = static_cast<double>(world.FindComponents<Updater>().size());
+    // Shapes in each world's broad phase (a disabled static body keeps its shapes in ours).
+    state.counters["proxies"] = static_cast<double>(source.GetProxyCount());
+    state.counters["box2d_proxies"] = static_cast<double>(bare.World().GetProxyCount());
+    // Box2D's measure of its tree: the nodes' summed perimeters over the root's (lower is better).
+    state.counters["tree_quality"] = source.GetTreeQuality();
+    state.counters["box2d_tree_quality"] = bare.World().GetTreeQuality();
     state.SetLabel(level->name);
 }
 

@@ -139,6 +139,8 @@ Updater* DefaultEntityManager::FindUpdater(Engine::Object& object, IndexCache& c
     if (index >= 0 && static_cast<std::size_t>(index) < updaters_->size()) {
         Updater* listed = (*updaters_)[static_cast<std::size_t>(index)];
         if (&listed->GetObject() == &object && !listed->IsDestroyed()) return listed;
+    } else if (index < 0 && object.ComponentsVersion() == cache.RegisteredComponentsVersion) {
+        return nullptr;
     }
     return object.GetComponent<Updater>();
 }
@@ -176,6 +178,7 @@ bool DefaultEntityManager::RegisterInstantly(Entity& entity) {
     if (rollbacker) AppendComponent(*rollbacker, *rollbackers_, cache);
     Updater* updater = entity.GetComponent<Updater>();
     if (updater) AppendComponent(*updater, *updaters_, cache);
+    cache.RegisteredComponentsVersion = entity.GetObject().ComponentsVersion();
     for (int k = 1; k <= entityClass.Depth(); ++k) {
         EntityListBase& list = FindEntityList(entityClass.ChainAt(k));
         cache.EntityTree[k] = static_cast<int>(list.Size());
