@@ -48,8 +48,10 @@ void Scheduler::Awake() {
 
 void Scheduler::RestIfIdle() {
     // Outside a tick nothing is left to remove: Unschedule erased it at once, and the tick's end did.
-    const bool idle = !isProcessing_ && entries_.empty() && toBeAddedEntries_.empty() && toBeRemovedEntries_.empty();
-    if (Updater* updater = updater_.Get()) updater->SetUpdateAwake(updateIndex_, !idle);
+    const bool awake = isProcessing_ || !entries_.empty() || !toBeAddedEntries_.empty() || !toBeRemovedEntries_.empty();
+    if (awake == updateAwake_) return;
+    updateAwake_ = awake;
+    if (Updater* updater = updater_.Get()) updater->SetUpdateAwake(updateIndex_, awake);
 }
 
 Scheduler& Scheduler::Schedule(std::string key, float interval, Action action) {

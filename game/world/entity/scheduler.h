@@ -105,6 +105,7 @@ private:
     bool clearAfterTick_ = false;
     Engine::Ref<Updater> updater_;
     std::size_t updateIndex_ = 0;
+    bool updateAwake_ = true;  // as last handed to the Updater (a callback is registered awake)
 };
 
 }  // namespace Ruskel

@@ -36,14 +36,14 @@ Updater& Updater::OnResume(Callback callback) {
 
 Updater& Updater::OnUpdate(UpdateCallback callback) {
     updateCallbacks_.push_back(std::move(callback));
-    updateAwake_.push_back(true);
+    updateAwake_.push_back(1);
     ++awakeUpdates_;
     return *this;
 }
 
 void Updater::SetUpdateAwake(std::size_t index, bool awake) {
-    if (index >= updateAwake_.size() || updateAwake_[index] == awake) return;
-    updateAwake_[index] = awake;
+    if (index >= updateAwake_.size() || (updateAwake_[index] != 0) == awake) return;
+    updateAwake_[index] = awake ? 1 : 0;
     if (awake)
         ++awakeUpdates_;
     else

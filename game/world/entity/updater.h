@@ -11,6 +11,7 @@
 // callbacks: the clone's own components register theirs.
 #include <deque>
 #include <functional>
+#include <vector>
 
 #include "game/world/entity/entity_component.h"
 
@@ -58,7 +59,7 @@ private:
     std::deque<Callback> pauseCallbacks_;
     std::deque<Callback> resumeCallbacks_;
     std::deque<UpdateCallback> updateCallbacks_;
-    std::deque<bool> updateAwake_;  // one per update callback
+    std::vector<unsigned char> updateAwake_;  // one per update callback (read by index only)
     std::size_t awakeUpdates_ = 0;
     float timeMultiplier_ = 1.0f;
 };
