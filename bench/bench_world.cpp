@@ -39,6 +39,7 @@
 #include "engine/tasks/clock.h"
 #include "framework/service_locator.h"
 #include "game/world/entity/default_entity_manager.h"
+#include "game/world/entity/updater.h"
 #include "game/world/input/input_detector.h"
 #include "game/world/level/level_file.h"
 #include "game/world/level/level_stage.h"
@@ -227,6 +228,7 @@ public:
     }
 
     void Step(float dt) { world_.Step(dt, 8, 3); }
+    const b2World& World() const { return world_; }
 
 private:
     struct Copy {
@@ -265,13 +267,14 @@ private:
     unsigned generation_ = 0;
 };
 
-// The two timed calls, kept out of line so that a profiler can count each alone, e.g.
+// The timed calls, kept out of line and apart (noipa: the compiler may not fold two of the same code into
+// one symbol) so that a profiler can count each alone, e.g.
 //   valgrind --tool=callgrind --toggle-collect='*WorldFixedStep*' bench_world --benchmark_filter=...
-[[gnu::noinline]] void WorldFixedStep(IEntityManager& world) { world.ProcessUpdate(kStep); }
-[[gnu::noinline]] void BareFixedStep(BareMirror& bare) { bare.Step(kStep); }
+[[gnu::noipa]] void WorldFixedStep(IEntityManager& world) { world.ProcessUpdate(kStep); }
+[[gnu::noipa]] void BareFixedStep(BareMirror& bare) { bare.Step(kStep); }
 // The first step after a rebuild, counted apart.
-[[gnu::noinline]] void RebuiltWorldStep(IEntityManager& world) { world.ProcessUpdate(kStep); }
-[[gnu::noinline]] void RebuiltBareStep(BareMirror& bare) { bare.Step(kStep); }
+[[gnu::noipa]] void RebuiltWorldStep(IEntityManager& world) { world.ProcessUpdate(kStep); }
+[[gnu::noipa]] void RebuiltBareStep(BareMirror& bare) { bare.Step(kStep); }
 [[gnu::noinline]] void TearDown(std::unique_ptr<WorldScene>& scene) { scene.reset(); }
 
 using Clock = std::chrono::steady_clock;
@@ -339,6 +342,13 @@ void FixedStepVsBareBox2D(benchmark::State& state, const std::optional<Level>& l
     }
     state.counters["bodies"] = static_cast<double>(scene.stage->Physics().BodyCount());
     state.counters["entities"] = static_cast<double>(world.Entities().size());
+    state.counters["updaters"] = static_cast<double>(world.FindComponents<Updater>().size());
+    // Shapes in each world's broad phase (a disabled static body keeps its shapes in ours).
+    state.counters["proxies"] = static_cast<double>(source.GetProxyCount());
+    state.counters["box2d_proxies"] = static_cast<double>(bare.World().GetProxyCount());
+    // Box2D's measure of its tree: the nodes' summed perimeters over the root's (lower is better).
+    state.counters["tree_quality"] = source.GetTreeQuality();
+    state.counters["box2d_tree_quality"] = bare.World().GetTreeQuality();
     state.SetLabel(level->name);
 }
 

@@ -361,4 +361,9 @@ int Collider2D::Raycast(Vec2 direction, std::span<RaycastHit2D> results, float d
     return world.Impl().RayCast(WorldCenter(), direction, distance, layerMask, this, results);
 }
 
+bool Collider2D::RaycastMayReach(Vec2 direction, const Rigidbody2D& target, float distance) const {
+    const PhysicsWorld2D& world = link_ && link_->world ? *link_->world : PhysicsWorld2D::Current();
+    return world.Impl().RayMayReach(WorldCenter(), direction, distance, target);
+}
+
 }  // namespace Engine

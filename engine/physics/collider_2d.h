@@ -71,6 +71,11 @@ public:
     // Answers how many were written.
     int Raycast(Vec2 direction, std::span<RaycastHit2D> results, float distance = std::numeric_limits<float>::infinity(),
                 int layerMask = -1) const;
+    // False only when such a cast (any layer mask) cannot hit a collider attached to `target`: a cheap test
+    // of the body's shape boxes against the ray, for a caller that only wants to know whether the cast
+    // meets that body first.
+    bool RaycastMayReach(Vec2 direction, const Rigidbody2D& target,
+                         float distance = std::numeric_limits<float>::infinity()) const;
 
     // True while enabled on an active object (the state the contact filter reads).
     bool IsSimulated() const { return simulated_; }

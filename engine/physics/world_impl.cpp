@@ -25,6 +25,9 @@ constexpr int kPositionIterations = 3;
 // An unlimited cast is cast this far; hits are then measured again on a short ray.
 constexpr float kUnlimitedLength = 100000.0f;
 constexpr float kRefineAbove = 64.0f;
+// How much a shape's broad-phase box is widened before a ray is tested against it: far more than the
+// rounding of a shape's own ray test on an unlimited cast (its end lies kUnlimitedLength away).
+constexpr float kRayBoxMargin = b2_aabbExtension;
 
 float DegToRad(float degrees) { return static_cast<float>(static_cast<double>(degrees) * (std::numbers::pi / 180.0)); }
 float RadToDeg(float radians) { return static_cast<float>(static_cast<double>(radians) * (180.0 / std::numbers::pi)); }
@@ -675,6 +678,56 @@ RaycastHit2D WorldImpl::RayCastNearest(Vec2 origin, Vec2 direction, float distan
     world_.RayCast(&collector, p1, p1 + length * ToB2(d));
     if (!collector.found) return {};
     return MakeHit(collector.best, p1, ToB2(d), length, unlimited);
+}
+
+namespace {
+
+// Whether the segment p1-p2 meets the box (slab test on the segment's parameter).
+bool SegmentMeetsBox(b2Vec2 p1, b2Vec2 p2, const b2AABB& box) {
+    float enter = 0.0f;
+    float leave = 1.0f;
+    const b2Vec2 delta = p2 - p1;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float start = axis == 0 ? p1.x : p1.y;
+        const float step = axis == 0 ? delta.x : delta.y;
+        const float low = axis == 0 ? box.lowerBound.x : box.lowerBound.y;
+        const float high = axis == 0 ? box.upperBound.x : box.upperBound.y;
+        if (step == 0.0f) {
+            if (start < low || start > high) return false;
+            continue;
+        }
+        float a = (low - start) / step;
+        float b = (high - start) / step;
+        if (a > b) std::swap(a, b);
+        enter = std::max(enter, a);
+        leave = std::min(leave, b);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool WorldImpl::RayMayReach(Vec2 origin, Vec2 direction, float distance, const Rigidbody2D& target) const {
+    const BodyLink* link = target.link_.get();
+    if (!link || !link->body || link->body->GetWorld() != &world_ || !link->body->IsEnabled()) return false;
+    Vec2 d = Normalized(direction);
+    bool unlimited = !std::isfinite(distance);
+    float length = unlimited ? kUnlimitedLength : distance;
+    if (d == Vec2{} || !(length > 0)) return false;
+    // The same segment as the cast's.
+    const b2Vec2 p1 = ToB2(origin);
+    const b2Vec2 p2 = p1 + length * ToB2(d);
+    const b2Vec2 margin(kRayBoxMargin, kRayBoxMargin);
+    for (const b2Fixture* f = link->body->GetFixtureList(); f; f = f->GetNext()) {
+        for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+            b2AABB box = f->GetAABB(child);
+            box.lowerBound -= margin;
+            box.upperBound += margin;
+            if (SegmentMeetsBox(p1, p2, box)) return true;
+        }
+    }
+    return false;
 }
 
 int WorldImpl::RayCast(Vec2 origin, Vec2 direction, float distance, int layerMask, const Collider2D* ignore,

@@ -183,6 +183,10 @@ public:
     int RayCast(Vec2 origin, Vec2 direction, float distance, int layerMask, const Collider2D* ignore,
                 std::span<RaycastHit2D> results);
     RaycastHit2D RayCastNearest(Vec2 origin, Vec2 direction, float distance, int layerMask, const Collider2D* ignore);
+    // False only when a ray cast with these arguments cannot hit any shape of `target`'s body: the body is
+    // in no world, is disabled, or the ray misses the broad-phase box of each of its shapes (Box2D tests
+    // a shape only after its box). True otherwise, whether or not a cast would hit it.
+    bool RayMayReach(Vec2 origin, Vec2 direction, float distance, const Rigidbody2D& target) const;
     int OverlapCircle(Vec2 point, float radius, int layerMask, std::span<Collider2D*> results);
 
     struct RayHit {

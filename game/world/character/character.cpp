@@ -30,18 +30,34 @@
 
 namespace Ruskel {
 
+namespace {
+
+std::vector<Character*>& Registry() {
+    // Never destroyed, so that a character outliving the statics still finds it.
+    static auto* instances = new std::vector<Character*>();
+    return *instances;
+}
+
+}  // namespace
+
 Character::Character()
     : landingEffect_(&EntityClassInfo::Of<CharacterLandingEffect>()),
-      shieldBrokenEffect_(&EntityClassInfo::Of<CharacterShieldBrokenEffect>()) {}
+      shieldBrokenEffect_(&EntityClassInfo::Of<CharacterShieldBrokenEffect>()) {
+    Registry().push_back(this);
+}
 
 Character::Character(const Character& other)
     : EntityClass(other),
       Engine::ContactReceiver2D(other),
       iconSprites_(other.iconSprites_),
       landingEffect_(other.landingEffect_),
-      shieldBrokenEffect_(other.shieldBrokenEffect_) {}
+      shieldBrokenEffect_(other.shieldBrokenEffect_) {
+    Registry().push_back(this);
+}
 
-Character::~Character() = default;
+Character::~Character() { std::erase(Registry(), this); }
+
+const std::vector<Character*>& Character::Instances() { return Registry(); }
 
 DashRefusal Character::CheckDash(bool isStopped, float rotation, bool isBlocked, MoveDirection direction) {
     if (!isStopped) return DashRefusal::Moving;

@@ -65,6 +65,10 @@ public:
     Character(const Character& other);
     ~Character() override;
 
+    // Every Character that exists (templates, pooled and in play), oldest first: a cast looking for the
+    // character tests these bodies before it walks the world.
+    static const std::vector<Character*>& Instances();
+
     // The dash rule on plain values: a moving character, one whose rotation is more than 0.001 degrees off
     // a right angle, and one asked to go the way it faces after a solid contact are refused.
     static DashRefusal CheckDash(bool isStopped, float rotation, bool isBlocked, MoveDirection direction);

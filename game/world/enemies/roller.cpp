@@ -39,6 +39,7 @@ float ShapeWidth(const Engine::Collider2D& collider) {
 }  // namespace
 
 std::array<Engine::RaycastHit2D, Roller::kHitBufferSize> Roller::hits_{};
+std::vector<const Engine::Rigidbody2D*> Roller::characterBodies_;
 
 Roller::~Roller() = default;
 
@@ -85,8 +86,23 @@ bool Roller::ScanDirection(MoveDirection direction) {
 }
 
 std::optional<MoveDirection> Roller::Scan() {
-    for (MoveDirection d : kSearchOrder)
-        if (ScanDirection(d)) return d;
+    // A hit is the character when the body it is attached to sits on an object with a Character: those
+    // bodies are all a scan can find, and a ray that misses them all needs no cast.
+    characterBodies_.clear();
+    for (const Character* character : Character::Instances()) {
+        if (!character->IsAttached()) continue;
+        const Engine::Object& object = character->GetObject();
+        for (std::size_t i = 0; i < object.ComponentCount(); ++i)
+            if (const auto* body = dynamic_cast<const Engine::Rigidbody2D*>(object.GetComponentAt(i)))
+                characterBodies_.push_back(body);
+    }
+    for (MoveDirection d : kSearchOrder) {
+        const Engine::Vec2 ray = ComputeVelocity(d, 1.0f);
+        const bool mayMeet = collider_ && std::ranges::any_of(characterBodies_, [&](const Engine::Rigidbody2D* body) {
+                                 return collider_->RaycastMayReach(ray, *body);
+                             });
+        if (mayMeet && ScanDirection(d)) return d;
+    }
     return std::nullopt;
 }
 

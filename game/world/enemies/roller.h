@@ -20,6 +20,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/physics/contact_receiver_2d.h"
 #include "engine/physics/raycast_hit_2d.h"
@@ -47,7 +48,8 @@ public:
     Roller(const Roller& other) : EntityClass(other), Engine::ContactReceiver2D(other) {}
     ~Roller() override;
 
-    // The first of Left, Right, Up, Down along which the character is in sight.
+    // The first of Left, Right, Up, Down along which the character is in sight. A direction whose ray
+    // cannot meet the body of any character is passed over without a cast (the cast would answer no).
     std::optional<MoveDirection> Scan();
     // A cast along `direction` without limit whose first hit is the character.
     bool ScanDirection(MoveDirection direction);
@@ -96,6 +98,8 @@ private:
     MoveDirection direction_ = MoveDirection::Left;
 
     static std::array<Engine::RaycastHit2D, kHitBufferSize> hits_;
+    // The bodies of every character (Character::Instances()), gathered by Scan().
+    static std::vector<const Engine::Rigidbody2D*> characterBodies_;
 };
 
 }  // namespace Ruskel

@@ -134,6 +134,17 @@ void DefaultEntityManager::RemoveComponent(Engine::Object& object, std::vector<C
     list.pop_back();
 }
 
+Updater* DefaultEntityManager::FindUpdater(Engine::Object& object, IndexCache& cache) {
+    const int index = cache.ComponentTree(std::type_index(typeid(Updater)))[0];
+    if (index >= 0 && static_cast<std::size_t>(index) < updaters_->size()) {
+        Updater* listed = (*updaters_)[static_cast<std::size_t>(index)];
+        if (&listed->GetObject() == &object && !listed->IsDestroyed()) return listed;
+    } else if (index < 0 && object.ComponentsVersion() == cache.RegisteredComponentsVersion) {
+        return nullptr;
+    }
+    return object.GetComponent<Updater>();
+}
+
 void DefaultEntityManager::RemoveFromClassLists(Entity& entity, IndexCache& cache) {
     const EntityClassInfo& entityClass = entity.GetEntityClass();
     for (int k = 1; k <= entityClass.Depth(); ++k) {
@@ -167,6 +178,7 @@ bool DefaultEntityManager::RegisterInstantly(Entity& entity) {
     if (rollbacker) AppendComponent(*rollbacker, *rollbackers_, cache);
     Updater* updater = entity.GetComponent<Updater>();
     if (updater) AppendComponent(*updater, *updaters_, cache);
+    cache.RegisteredComponentsVersion = entity.GetObject().ComponentsVersion();
     for (int k = 1; k <= entityClass.Depth(); ++k) {
         EntityListBase& list = FindEntityList(entityClass.ChainAt(k));
         cache.EntityTree[k] = static_cast<int>(list.Size());
@@ -201,7 +213,7 @@ bool DefaultEntityManager::UnregisterInstantly(Entity& entity) {
     }
     entities_.pop_back();
 
-    Updater* updater = entity.GetComponent<Updater>();
+    Updater* updater = FindUpdater(entity.GetObject(), cache);
     {
         // The end callbacks run while the entity is still in its lists; it leaves them also when one fails.
         Engine::ScopeExit delist([&] {

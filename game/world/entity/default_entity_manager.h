@@ -24,6 +24,7 @@
 //
 // Main thread only.
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <typeindex>
@@ -103,6 +104,10 @@ private:
     void AppendComponent(C& component, std::vector<C*>& list, IndexCache& cache);
     template <class C>
     void RemoveComponent(Engine::Object& object, std::vector<C*>& list, IndexCache& cache);
+    // The object's Updater: the one listed for it while it is still there and live (it was the object's
+    // first live Updater at registration, and components are only appended); none when none was listed
+    // and the object's components are as they were then; else the first live one.
+    Updater* FindUpdater(Engine::Object& object, IndexCache& cache);
     void RemoveFromClassLists(Entity& entity, IndexCache& cache);
 
     Engine::Transform& view_;
@@ -140,6 +145,8 @@ public:
     };
 
     IndexTree EntityTree;
+    // The object's ComponentsVersion() when the registration looked for its Updater.
+    std::uint64_t RegisteredComponentsVersion = 0;
 
     // The tree of one component class, made on first use.
     IndexTree& ComponentTree(std::type_index type);

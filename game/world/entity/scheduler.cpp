@@ -32,6 +32,8 @@ void Scheduler::Awake() {
     if (!updater) updater = &GetObject().AddComponent<Updater>();
     // The Updater outlives this component only when it was removed on its own: the callbacks check.
     Engine::Ref<Scheduler> self(this);
+    updater_ = Engine::Ref<Updater>(updater);
+    updateIndex_ = updater->UpdateCount();
     updater->OnBegin([self] {
         if (Scheduler* s = self.Get()) s->isProcessing_ = false;
     });
@@ -41,6 +43,15 @@ void Scheduler::Awake() {
     updater->OnEnd([self] {
         if (Scheduler* s = self.Get()) s->Clear();
     });
+    RestIfIdle();
+}
+
+void Scheduler::RestIfIdle() {
+    // Outside a tick nothing is left to remove: Unschedule erased it at once, and the tick's end did.
+    const bool awake = isProcessing_ || !entries_.empty() || !toBeAddedEntries_.empty() || !toBeRemovedEntries_.empty();
+    if (awake == updateAwake_) return;
+    updateAwake_ = awake;
+    if (Updater* updater = updater_.Get()) updater->SetUpdateAwake(updateIndex_, awake);
 }
 
 Scheduler& Scheduler::Schedule(std::string key, float interval, Action action) {
@@ -70,6 +81,7 @@ Scheduler& Scheduler::Add(std::string key, std::unique_ptr<IEntry> entry) {
         return *this;
     }
     entries_.emplace(std::move(key), std::move(entry));
+    RestIfIdle();
     return *this;
 }
 
@@ -80,6 +92,7 @@ Scheduler& Scheduler::Unschedule(const std::string& key) {
         entries_.erase(key);
     }
     toBeAddedEntries_.erase(key);
+    RestIfIdle();
     return *this;
 }
 
@@ -115,6 +128,7 @@ void Scheduler::Tick(float delta) {
             clearAfterTick_ = false;
             Clear();
         }
+        RestIfIdle();
     });
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
         IEntry& entry = *it->second;
@@ -141,6 +155,7 @@ void Scheduler::Clear() {
     // Timers scheduled or cancelled during the last tick belong to the entity's old life as well.
     toBeAddedEntries_.clear();
     toBeRemovedEntries_.clear();
+    RestIfIdle();
 }
 
 }  // namespace Ruskel

@@ -11,16 +11,21 @@
 // a timer unscheduled during a tick does not fire again in it and is gone at its end.
 //
 // A key is scheduled at most once at a time: scheduling a key that is already scheduled keeps the
-// running timer and logs a warning. Sums of deltas are single-precision, as the step is.
+// running timer and logs a warning. Sums of deltas are single-precision, as the step is. While no timer
+// is scheduled its update callback sleeps (Updater::SetUpdateAwake): a tick would do nothing.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "game/world/entity/entity_component.h"
 
 namespace Ruskel {
+
+class Updater;
 
 class Scheduler : public Engine::Cloneable<Scheduler, EntityComponent> {
 public:
@@ -88,6 +93,8 @@ private:
     void Clear();
     Scheduler& Add(std::string key, std::unique_ptr<IEntry> entry);
     void LogDuplicate(const std::string& key) const;
+    // Its update callback sleeps while no timer is scheduled (a tick would do nothing).
+    void RestIfIdle();
     bool IsUnscheduledThisTick(const std::string& key) const;
 
     Entries entries_;
@@ -96,6 +103,9 @@ private:
     std::vector<Entries::iterator> expiredEntries_;
     bool isProcessing_ = false;
     bool clearAfterTick_ = false;
+    Engine::Ref<Updater> updater_;
+    std::size_t updateIndex_ = 0;
+    bool updateAwake_ = true;  // as last handed to the Updater (a callback is registered awake)
 };
 
 }  // namespace Ruskel

@@ -36,7 +36,18 @@ Updater& Updater::OnResume(Callback callback) {
 
 Updater& Updater::OnUpdate(UpdateCallback callback) {
     updateCallbacks_.push_back(std::move(callback));
+    updateAwake_.push_back(1);
+    ++awakeUpdates_;
     return *this;
+}
+
+void Updater::SetUpdateAwake(std::size_t index, bool awake) {
+    if (index >= updateAwake_.size() || (updateAwake_[index] != 0) == awake) return;
+    updateAwake_[index] = awake ? 1 : 0;
+    if (awake)
+        ++awakeUpdates_;
+    else
+        --awakeUpdates_;
 }
 
 void Updater::Begin() { RunLastFirst(beginCallbacks_); }
@@ -47,7 +58,7 @@ void Updater::Resume() { RunLastFirst(resumeCallbacks_); }
 void Updater::ProcessUpdate(float delta) {
     const float scaled = delta * timeMultiplier_;
     for (std::size_t i = updateCallbacks_.size(); i-- > 0;)
-        if (updateCallbacks_[i]) updateCallbacks_[i](scaled);
+        if (updateAwake_[i] && updateCallbacks_[i]) updateCallbacks_[i](scaled);
 }
 
 }  // namespace Ruskel

@@ -11,6 +11,7 @@
 // callbacks: the clone's own components register theirs.
 #include <deque>
 #include <functional>
+#include <vector>
 
 #include "game/world/entity/entity_component.h"
 
@@ -35,8 +36,18 @@ public:
     void End();
     void Pause();
     void Resume();
-    // Runs the update callbacks with delta times TimeMultiplier().
+    // Runs the update callbacks that are awake with delta times TimeMultiplier().
     void ProcessUpdate(float delta);
+
+    // The number of update callbacks registered; a callback's index is the count before its OnUpdate.
+    std::size_t UpdateCount() const { return updateCallbacks_.size(); }
+    // Puts update callback `index` to sleep or wakes it (callbacks are registered awake). A sleeping
+    // callback is not run: for one that has nothing to do until its own component changes (an open door),
+    // so that a level full of such things costs its steps nothing.
+    void SetUpdateAwake(std::size_t index, bool awake);
+    // False while every update callback sleeps (or none is registered): ProcessUpdate would run nothing,
+    // and the update activity passes this Updater over.
+    bool IsAwake() const { return awakeUpdates_ > 0; }
 
     // 1 when made; nothing changes it.
     float TimeMultiplier() const { return timeMultiplier_; }
@@ -48,6 +59,8 @@ private:
     std::deque<Callback> pauseCallbacks_;
     std::deque<Callback> resumeCallbacks_;
     std::deque<UpdateCallback> updateCallbacks_;
+    std::vector<unsigned char> updateAwake_;  // one per update callback (read by index only)
+    std::size_t awakeUpdates_ = 0;
     float timeMultiplier_ = 1.0f;
 };
 

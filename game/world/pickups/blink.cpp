@@ -23,12 +23,18 @@ void Blink::Awake() {
     opened_ = object.FindChild("Opened");
     closed_ = object.FindChild("Closed");
     Updater* updater = &object.GetOrAddComponent<Updater>();
+    updater_ = Engine::Ref<Updater>(updater);
+    updateIndex_ = updater->UpdateCount();
     updater->OnBegin([this] { OnBegin(); }).OnUpdate([this](float delta) { OnUpdate(delta); });
+}
+
+void Blink::RestIfIdle() {
+    if (Updater* updater = updater_.Get()) updater->SetUpdateAwake(updateIndex_, isClosed_ || isTouching_);
 }
 
 void Blink::OnBegin() {
     isTouching_ = false;
-    Open();
+    Open();  // rests the callback
 }
 
 bool Blink::IsTriggered() const {
@@ -43,7 +49,10 @@ bool Blink::IsCharacterInside(float depth) const {
 }
 
 void Blink::OnUpdate(float delta) {
-    if (isTouching_ && !IsCharacterNear()) isTouching_ = false;
+    if (isTouching_ && !IsCharacterNear()) {
+        isTouching_ = false;
+        RestIfIdle();
+    }
     // Never closed around the character: one put back inside it (a rollback, a revive) opens it.
     if (isClosed_ && IsCharacterInside(GateOccupancy::kInsideDepth)) {
         Open();
@@ -76,6 +85,7 @@ bool Blink::IsCharacterNear() const {
 
 void Blink::Open() {
     isClosed_ = false;
+    RestIfIdle();
     if (Engine::Collider2D* collider = collider_.Get()) collider->SetTrigger(true);
     if (Engine::Object* opened = opened_.Get()) opened->SetActive(true);
     if (Engine::Object* closed = closed_.Get()) closed->SetActive(false);
@@ -84,6 +94,7 @@ void Blink::Open() {
 
 void Blink::Close() {
     isClosed_ = true;
+    RestIfIdle();
     if (Engine::Collider2D* collider = collider_.Get()) collider->SetTrigger(false);
     if (Engine::Object* opened = opened_.Get()) opened->SetActive(false);
     if (Engine::Object* closed = closed_.Get()) closed->SetActive(true);
@@ -111,12 +122,18 @@ void Blink::OnTriggerExit2D(Engine::Collider2D& other) {
 }
 
 void Blink::OnCollisionEnter2D(const Engine::Collision2D& collision) {
-    if (PhysicsUtils::GetEntity<Character>(collision.collider)) isTouching_ = true;
+    if (PhysicsUtils::GetEntity<Character>(collision.collider)) {
+        isTouching_ = true;
+        RestIfIdle();
+    }
 }
 
 void Blink::OnCollisionExit2D(const Engine::Collision2D& collision) {
     // The contact of a body snapped against the gate ends a hair away from it: it still rests there.
-    if (PhysicsUtils::GetEntity<Character>(collision.collider) && !IsCharacterNear()) isTouching_ = false;
+    if (PhysicsUtils::GetEntity<Character>(collision.collider) && !IsCharacterNear()) {
+        isTouching_ = false;
+        RestIfIdle();
+    }
 }
 
 }  // namespace Ruskel

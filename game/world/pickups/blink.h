@@ -22,6 +22,8 @@
 //
 // Template: a collider on the gate's object (or its body), the open picture on a child named "Opened"
 // and the closed picture on a child named "Closed".
+#include <cstddef>
+
 #include "engine/core/ref.h"
 #include "engine/physics/contact_receiver_2d.h"
 #include "game/world/effects/sound_source.h"
@@ -33,6 +35,8 @@ class Object;
 }  // namespace Engine
 
 namespace Ruskel {
+
+class Updater;
 
 class Blink : public EntityClass<Blink>, public Engine::ContactReceiver2D {
 public:
@@ -68,6 +72,8 @@ private:
     bool IsCharacterInside(float depth) const;
     // The character in play lies within kRestTolerance of the gate's box.
     bool IsCharacterNear() const;
+    // Its update callback sleeps while the gate is open and not touched (it would do nothing).
+    void RestIfIdle();
 
     SoundSource sound_;
     Engine::Ref<Engine::Collider2D> collider_;
@@ -76,6 +82,8 @@ private:
     bool isClosed_ = false;
     bool isTouching_ = false;
     float closedTime_ = 0.0f;
+    Engine::Ref<Updater> updater_;
+    std::size_t updateIndex_ = 0;
 };
 
 }  // namespace Ruskel

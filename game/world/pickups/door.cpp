@@ -17,12 +17,20 @@ void Door::Awake() {
     opened_ = object.FindChild("Opened");
     closed_ = object.FindChild("Closed");
     Updater* updater = &object.GetOrAddComponent<Updater>();
+    updater_ = Engine::Ref<Updater>(updater);
+    updateIndex_ = updater->UpdateCount();
     updater->OnBegin([this] { Open(); }).OnUpdate([this](float) { OnUpdate(); });
+}
+
+void Door::RestIfIdle() {
+    if (Updater* updater = updater_.Get()) updater->SetUpdateAwake(updateIndex_, isClosed_ || closePending_);
 }
 
 void Door::OnUpdate() {
     // A closed door never holds the character inside it: one put back into it opens it, and it closes
-    // again behind the character when it leaves.
+    // again behind the character when it leaves. An open door with no close pending has nothing to look
+    // at (the usual case, at every step of a level full of doors): its callback then sleeps.
+    if (!isClosed_ && !closePending_) return;
     Engine::Collider2D* collider = collider_.Get();
     if (!collider) return;
     if (isClosed_ && GateOccupancy::CharacterOverlaps(*this, *collider, GateOccupancy::kInsideDepth)) {
@@ -35,6 +43,7 @@ void Door::OnUpdate() {
 void Door::Open() {
     isClosed_ = false;
     closePending_ = false;
+    RestIfIdle();
     if (Engine::Collider2D* collider = collider_.Get()) collider->SetTrigger(true);
     if (Engine::Object* opened = opened_.Get()) opened->SetActive(true);
     if (Engine::Object* closed = closed_.Get()) closed->SetActive(false);
@@ -43,6 +52,7 @@ void Door::Open() {
 void Door::Close() {
     isClosed_ = true;
     closePending_ = false;
+    RestIfIdle();
     if (Engine::Collider2D* collider = collider_.Get()) collider->SetTrigger(false);
     if (Engine::Object* opened = opened_.Get()) opened->SetActive(false);
     if (Engine::Object* closed = closed_.Get()) closed->SetActive(true);
@@ -58,6 +68,7 @@ void Door::OnTriggerExit2D(Engine::Collider2D& other) {
     // collider switched under it) leaves the door open until the body has left (OnUpdate).
     if (Engine::Collider2D* collider = collider_.Get(); collider && GateOccupancy::CharacterOverlaps(*this, *collider)) {
         closePending_ = true;
+        RestIfIdle();
         return;
     }
     Close();

@@ -9,6 +9,8 @@
 //
 // Template: a collider on the door's object (or its body), and the pictures on child objects named
 // "Opened" and "Closed".
+#include <cstddef>
+
 #include "engine/core/ref.h"
 #include "engine/physics/contact_receiver_2d.h"
 #include "game/world/effects/sound_source.h"
@@ -20,6 +22,8 @@ class Object;
 }  // namespace Engine
 
 namespace Ruskel {
+
+class Updater;
 
 class Door : public EntityClass<Door>, public Engine::ContactReceiver2D {
 public:
@@ -39,6 +43,8 @@ protected:
 
 private:
     void OnUpdate();
+    // Its update callback sleeps while the door is open with no close pending (it would do nothing).
+    void RestIfIdle();
 
     SoundSource sound_;
     Engine::Ref<Engine::Collider2D> collider_;
@@ -46,6 +52,8 @@ private:
     Engine::Ref<Engine::Object> closed_;
     bool isClosed_ = false;
     bool closePending_ = false;  // the character left while still overlapping: close once it is clear
+    Engine::Ref<Updater> updater_;
+    std::size_t updateIndex_ = 0;
 };
 
 }  // namespace Ruskel

@@ -1,4 +1,6 @@
 #include <array>
+#include <cmath>
+#include <limits>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -119,6 +121,46 @@ TEST_F(QueriesTest, DisabledCollidersAreInvisibleToQueries) {
     EXPECT_EQ(Physics2D::OverlapCircle({2, 0}, 0.2f), nullptr);
     boxes[0]->SetEnabled(true);
     EXPECT_EQ(Physics2D::Raycast({0, 0}, {1, 0}, 10.0f).collider, boxes[0]);
+}
+
+// RaycastMayReach may answer true for a ray that misses, never false for one that hits: swept round the
+// caster in every direction and at several lengths, each cast that hits a collider of the target (a
+// turned box on the body, a circle on a child, on a layer the cast's mask may leave out) was answered
+// true; directions far from the target are answered false.
+TEST_F(QueriesTest, RaycastMayReachIsFalseOnlyWhenNoCastCanHitTheTarget) {
+    Object* target = Body("target", {5, 3}, RigidbodyType2D::Dynamic);
+    target->GetTransform().SetRotationZ(30);
+    Box(target, {1.5f, 0.5f}).SetLayer(3);
+    Object* child = Static("child", {5, 5}, target);
+    Circle(child, 0.45f, true);
+    Step();
+    const Rigidbody2D& body = *target->GetComponent<Rigidbody2D>();
+
+    std::array<RaycastHit2D, 8> hits;
+    int hitting = 0, ruledOut = 0;
+    for (float distance : {std::numeric_limits<float>::infinity(), 5.0f, 6.0f, 100.0f}) {
+        for (int tenth = 0; tenth < 3600; ++tenth) {
+            const float radians = static_cast<float>(tenth) * 0.1f * 3.14159265f / 180.0f;
+            const Vec2 direction{std::cos(radians), std::sin(radians)};
+            const int n = casterCollider->Raycast(direction, hits, distance);
+            bool hitsTarget = false;
+            for (int i = 0; i < n; ++i) hitsTarget = hitsTarget || hits[i].collider->AttachedRigidbody() == &body;
+            const bool may = casterCollider->RaycastMayReach(direction, body, distance);
+            if (hitsTarget) {
+                ++hitting;
+                EXPECT_TRUE(may) << "direction " << tenth / 10.0f << " distance " << distance;
+            }
+            if (!may) ++ruledOut;
+        }
+    }
+    EXPECT_GT(hitting, 100);
+    EXPECT_GT(ruledOut, 10000);
+
+    // Along the box's own row, then with the body disabled (it leaves Box2D's broad phase).
+    EXPECT_TRUE(casterCollider->RaycastMayReach({5, 3}, body));
+    EXPECT_FALSE(casterCollider->RaycastMayReach({5, 3}, body, 3.0f));
+    target->GetComponent<Rigidbody2D>()->SetEnabled(false);
+    EXPECT_FALSE(casterCollider->RaycastMayReach({5, 3}, body));
 }
 
 TEST_F(QueriesTest, LinecastFillsTheBufferNearestFirstAndAnswersTheCount) {

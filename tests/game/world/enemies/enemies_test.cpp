@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "game/world/effects/effect_kinds.h"
 #include "game/world/enemies/monster.h"
@@ -237,6 +240,65 @@ TEST_F(EnemiesTest, RollerSpinsItsPictureWhileItRolls) {
     // 360 degrees a second for three steps.
     EXPECT_NEAR(render->GetTransform().LocalRotationZ(), 3 * 360.0f * kStep, 1e-3f);
 }
+
+// A roller passes over a direction whose ray misses every character's body without casting it: its scan
+// must answer what four full casts answer, also when the character lies on the ray's line behind a wall,
+// grazes the line with the edge of its circle (radius 0.45) or sits just beside it, carries its shield,
+// has just been moved (its body follows at the next step), or when an older character sits retired on
+// the line.
+struct RollerSightCase {
+    const char* name;
+    Engine::Vec2 character;
+    std::optional<MoveDirection> seen;  // what the full casts answer
+    std::vector<Engine::Vec2> walls = {};
+    bool shield = false;
+    std::optional<Engine::Vec2> movedTo = std::nullopt;  // the character moved there after the step
+    std::optional<Engine::Vec2> retired = std::nullopt;  // a first character, retired, left there
+};
+
+class RollerSightTest : public EnemiesTest, public testing::WithParamInterface<RollerSightCase> {};
+
+TEST_P(RollerSightTest, ScanAnswersWhatTheFullCastsAnswer) {
+    const RollerSightCase& c = GetParam();
+    Roller& roller = Spawn<Roller>(0, 0);
+    for (Engine::Vec2 wall : c.walls) Block(wall.x, wall.y);
+    if (c.retired) PushCharacter(c.retired->x, c.retired->y);
+    Character& character = PushCharacter(c.character.x, c.character.y);
+    if (c.shield) character.EnableShield();
+    Step();
+    if (c.movedTo) characters.SetPosition({c.movedTo->x, c.movedTo->y, 0});
+
+    std::optional<MoveDirection> full;
+    for (MoveDirection d : {MoveDirection::Left, MoveDirection::Right, MoveDirection::Up, MoveDirection::Down}) {
+        if (roller.ScanDirection(d)) {
+            full = d;
+            break;
+        }
+    }
+    EXPECT_EQ(full, c.seen);
+    EXPECT_EQ(roller.Scan(), full);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RollerSightTest,
+    testing::Values(
+        RollerSightCase{"InSightOnTheRight", {5, 0}, MoveDirection::Right},
+        RollerSightCase{"InSightFarBelow", {0, -40}, MoveDirection::Down},
+        RollerSightCase{"BehindAWallOnItsRow", {5, 0}, std::nullopt, {{2, 0}}},
+        RollerSightCase{"BehindAWallShielded", {5, 0}, std::nullopt, {{2, 0}}, true},
+        RollerSightCase{"InSightShielded", {-3, 0}, MoveDirection::Left, {}, true},
+        RollerSightCase{"GrazingTheRowFromAbove", {4, 0.44f}, MoveDirection::Right},
+        RollerSightCase{"GrazingTheColumnFromTheLeft", {-0.44f, 3}, MoveDirection::Up},
+        RollerSightCase{"JustBesideTheRow", {4, 0.46f}, std::nullopt},
+        RollerSightCase{"BesideTheRow", {4, 1}, std::nullopt},
+        RollerSightCase{"Diagonal", {3, 3}, std::nullopt},
+        RollerSightCase{"MovedOntoTheRowNotYetStepped", {6, 2}, std::nullopt, {}, false, Engine::Vec2{6, 0}},
+        RollerSightCase{"MovedOffTheRowNotYetStepped", {6, 0}, MoveDirection::Right, {}, false, Engine::Vec2{6, 2}},
+        RollerSightCase{"InSightWithARetiredOneOnTheRow", {0, 5}, MoveDirection::Up, {}, false, std::nullopt,
+                        Engine::Vec2{-4, 0}},
+        RollerSightCase{"OutOfSightWithARetiredOneOnTheRow", {2, 2}, std::nullopt, {}, false, std::nullopt,
+                        Engine::Vec2{-4, 0}}),
+    [](const testing::TestParamInfo<RollerSightCase>& info) { return std::string(info.param.name); });
 
 TEST_F(EnemiesTest, ARollerThatHasNotSeenTheCharacterNeitherMovesNorSpins) {
     Roller& roller = Spawn<Roller>(0, 0);

@@ -306,6 +306,26 @@ TEST_F(DefaultEntityManagerTest, UpdaterBeginsBeforeListingAndEndsWhileListed) {
     EXPECT_TRUE(managerAtEnd);
 }
 
+// Removal ends the object's Updater as it stands then: the one listed at registration, or (when it has
+// gone, or there was none) the first one the object holds.
+TEST_F(DefaultEntityManagerTest, RemovalEndsTheObjectsCurrentUpdater) {
+    std::string ended;
+    Coin& listed = Spawn<Coin>("Listed");
+    listed.GetObject().AddComponent<Updater>().OnEnd([&] { ended += "listed "; });
+    listed.GetObject().AddComponent<Updater>().OnEnd([&] { ended += "second "; });
+    Coin& late = Spawn<Coin>("Late");
+    Coin& replaced = Spawn<Coin>("Replaced");
+    auto& gone = replaced.GetObject().AddComponent<Updater>();
+    gone.OnEnd([&] { ended += "gone "; });
+    for (Coin* coin : {&listed, &late, &replaced}) manager.AddEntity(*coin);
+    late.GetObject().AddComponent<Updater>().OnEnd([&] { ended += "late "; });
+    Engine::Object::Destroy(&gone);
+    replaced.GetObject().AddComponent<Updater>().OnEnd([&] { ended += "replacement "; });
+
+    for (Coin* coin : {&listed, &late, &replaced}) coin->Kill();
+    EXPECT_EQ(ended, "listed late replacement ");
+}
+
 TEST_F(DefaultEntityManagerTest, IndexesUpdatersAndRollbackersOnly) {
     Coin& a = Spawn<Coin>("A");
     Coin& b = Spawn<Coin>("B");
@@ -337,6 +357,44 @@ TEST_F(DefaultEntityManagerTest, UpdateActivityRunsTheLastUpdaterFirst) {
     manager.AddActivity(std::make_shared<Ruskel::UpdateActivity>(manager));
     manager.ProcessUpdate(kStep);
     EXPECT_EQ(order, "cba");
+}
+
+TEST_F(DefaultEntityManagerTest, SleepingUpdateCallbacksAreNotRunAndWakeInTheirPlace) {
+    std::string order;
+    std::vector<Updater*> updaters;
+    for (const char* name : {"a", "b", "c"}) {
+        Coin& coin = Spawn<Coin>(name);
+        auto& updater = coin.GetObject().AddComponent<Updater>();
+        updater.OnUpdate([&order, name](float) { order += name; });
+        updater.OnUpdate([&order, name](float) { order += std::string(name) + "2"; });
+        updaters.push_back(&updater);
+        manager.AddEntity(coin);
+    }
+    manager.AddActivity(std::make_shared<Ruskel::UpdateActivity>(manager));
+    manager.ProcessUpdate(kStep);
+    EXPECT_EQ(order, "c2cb2ba2a");
+
+    order.clear();
+    updaters[1]->SetUpdateAwake(0, false);
+    updaters[1]->SetUpdateAwake(1, false);
+    updaters[2]->SetUpdateAwake(1, false);
+    updaters[2]->SetUpdateAwake(1, false);  // twice: still one callback asleep
+    EXPECT_FALSE(updaters[1]->IsAwake());
+    EXPECT_TRUE(updaters[2]->IsAwake());
+    manager.ProcessUpdate(kStep);
+    EXPECT_EQ(order, "ca2a");
+
+    order.clear();
+    updaters[1]->SetUpdateAwake(1, true);
+    updaters[2]->SetUpdateAwake(1, true);
+    manager.ProcessUpdate(kStep);
+    EXPECT_EQ(order, "c2cb2a2a");
+
+    // A callback woken by one that runs before it in the same step runs in that step.
+    order.clear();
+    updaters[2]->OnUpdate([&](float) { updaters[0]->SetUpdateAwake(0, false); updaters[1]->SetUpdateAwake(0, true); });
+    manager.ProcessUpdate(kStep);
+    EXPECT_EQ(order, "c2cb2ba2");
 }
 
 TEST_F(DefaultEntityManagerTest, AnActivityThatThrowsLeavesTheManagerUnlocked) {

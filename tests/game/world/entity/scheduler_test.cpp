@@ -103,6 +103,32 @@ TEST_F(EntitySchedulerTest, OneShotFiresWhenTheSinglePrecisionSumReachesTheDelay
     EXPECT_EQ(fired, 1);
 }
 
+// A tick with no timer does nothing: the scheduler's update callback sleeps then, and is awake from the
+// moment a timer is scheduled (also from within a tick) until the last one is gone.
+TEST_F(EntitySchedulerTest, ItsUpdateSleepsWhileNoTimerIsScheduled) {
+    EXPECT_FALSE(updater->IsAwake());
+    int fired = 0;
+    scheduler->ScheduleOnce("once", kStep / 2, [&] {
+        ++fired;
+        scheduler->ScheduleOnce("again", kStep / 2, [&] { ++fired; });
+    });
+    EXPECT_TRUE(updater->IsAwake());
+    Tick();
+    EXPECT_EQ(fired, 1);
+    EXPECT_TRUE(updater->IsAwake());  // "again" joins at the next tick
+    Tick();
+    EXPECT_EQ(fired, 2);
+    EXPECT_FALSE(updater->IsAwake());
+
+    scheduler->Schedule("loop", kStep, [&] { ++fired; });
+    EXPECT_TRUE(updater->IsAwake());
+    scheduler->Unschedule("loop");
+    EXPECT_FALSE(updater->IsAwake());
+    scheduler->Schedule("loop", kStep, [&] { scheduler->Unschedule("loop"); });
+    Tick();
+    EXPECT_FALSE(updater->IsAwake());
+}
+
 TEST_F(EntitySchedulerTest, RepeatingTimerFiresForEveryWholeInterval) {
     // 0.005 s in steps of 0.016666668 s: 3 times (carry ~0.0017), 3 (carry ~0.0033), then 4.
     std::vector<int> perTick;

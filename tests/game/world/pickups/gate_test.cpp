@@ -5,6 +5,7 @@
 #include "game/world/effects/effect_kinds.h"
 #include "game/world/pickups/blink.h"
 #include "game/world/pickups/door.h"
+#include "game/world/entity/updater.h"
 #include "game/world/state/hit_rollback.h"
 #include "tests/game/world/pickups/content_rig.h"
 
@@ -63,6 +64,21 @@ TEST_F(DoorTest, StaysClosedAfterAHitRollback) {
     EXPECT_TRUE(door.IsClosed());
 }
 
+// An open door has nothing to do at a step: its update sleeps (a level full of doors costs nothing),
+// and wakes once it is closed, so that a rollback that puts the character back inside it opens it.
+TEST_F(DoorTest, ItsUpdateSleepsWhileItIsOpenAndWakesWhenItCloses) {
+    Door& door = Spawn<Door>(2, 0);
+    const Ruskel::Updater& updater = *door.GetObject().GetComponent<Ruskel::Updater>();
+    EXPECT_FALSE(updater.IsAwake());
+    Wall(5, 0);
+    PushCharacter(0, 0);
+    ASSERT_TRUE(Dash(MoveDirection::Right));
+    ASSERT_TRUE(StepUntil([&] { return door.IsClosed(); }, 60));
+    EXPECT_TRUE(updater.IsAwake());
+    door.Open();
+    EXPECT_FALSE(updater.IsAwake());
+}
+
 class BlinkTest : public ContentRig {
 protected:
     float closing() const { return config.BlinkClosingDuration(); }
@@ -93,6 +109,21 @@ TEST_F(BlinkTest, ClosesBehindTheCharacterAndReopensAfterItsClosingTime) {
     ASSERT_TRUE(StepUntil([&] { return !blink.IsClosed(); }, 12));
     EXPECT_GE(blink.ClosedTime(), closing());
     EXPECT_EQ(audio->Count(Audio::BlinkOpened), 2);
+}
+
+// An open gate the character does not touch has nothing to do at a step: its update sleeps, and is
+// awake while the gate is closed (its closing time runs).
+TEST_F(BlinkTest, ItsUpdateSleepsWhileItIsOpenAndUntouched) {
+    Blink& blink = Spawn<Blink>(3, 0);
+    const Ruskel::Updater& updater = *blink.GetObject().GetComponent<Ruskel::Updater>();
+    EXPECT_FALSE(updater.IsAwake());
+    Wall(8, 0);
+    PushCharacter(0, 0);
+    ASSERT_TRUE(Dash(MoveDirection::Right));
+    ASSERT_TRUE(StepUntil([&] { return blink.IsClosed(); }, 60));
+    EXPECT_TRUE(updater.IsAwake());
+    ASSERT_TRUE(StepUntil([&] { return !blink.IsClosed(); }, 600));
+    EXPECT_FALSE(updater.IsAwake());
 }
 
 TEST_F(BlinkTest, StaysClosedWhileTheCharacterRestsAgainstIt) {
