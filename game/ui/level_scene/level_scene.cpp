@@ -62,18 +62,21 @@ int ClampToInt(std::int64_t value) {
 // The camera shows the whole width of the level (and its height when that fits), following the
 // character within the level's bounds. It is placed on the new character at once, as its first step
 // would place it: a level that starts paused (under a tutorial) is framed as it will be played.
-void FrameCamera(Engine::Camera* camera, LevelView& view) {
+// Answers the aspect it framed the level for (0 when there is no level to frame).
+float FrameCamera(Engine::Camera* camera, LevelView& view) {
     Engine::Object* level = view.LevelTemplate();
     const TileMap* map = level != nullptr ? level->GetComponent<TileMap>() : nullptr;
-    if (map == nullptr) return;
+    if (map == nullptr) return 0;
+    const float aspect = camera != nullptr ? camera->Aspect() : 0;
     if (camera != nullptr) {
         const float width = static_cast<float>(map->Width()), height = static_cast<float>(map->Height());
-        camera->SetOrthographicSize(std::max(height / 2, width / (2 * camera->Aspect())) + 0.5f);
+        camera->SetOrthographicSize(std::max(height / 2, width / (2 * aspect)) + 0.5f);
     }
     CameraAdaptor* adaptor = view.Camera();
-    if (adaptor == nullptr) return;
+    if (adaptor == nullptr) return aspect;
     adaptor->SetBoundary(map->Width(), map->Height());
     if (Character* character = view.CharacterManager().GetCharacter()) adaptor->Process(*character, 0);
+    return aspect;
 }
 
 }  // namespace
@@ -207,7 +210,15 @@ void LevelScene::Awake() {
     RefreshBottomLayer();
 }
 
-void LevelScene::Update(float dt) { elapsed_ += dt; }
+void LevelScene::Update(float dt) {
+    elapsed_ += dt;
+    // A resized window changes the camera's aspect: the level is framed again for it (also while paused),
+    // so its whole width stays in view and the camera's box of positions matches the new view.
+    Engine::Camera* camera = camera_.Get();
+    LevelView* view = levelView_.Get();
+    if (camera != nullptr && view != nullptr && framedAspect_ > 0 && camera->Aspect() != framedAspect_)
+        framedAspect_ = FrameCamera(camera, *view);
+}
 
 void LevelScene::OnDestroy() {
     analyticsManager_->PopAllScreens();
@@ -241,7 +252,7 @@ void LevelScene::LoadLevel(int level) {
     audioManager_->PlaySound(Audio::Appear);
     if (LevelView* view = levelView_.Get()) {
         view->LoadLevel(level);
-        FrameCamera(camera_.Get(), *view);
+        framedAspect_ = FrameCamera(camera_.Get(), *view);
     }
     revived_ = false;
     ShowTutorial();

@@ -124,6 +124,7 @@ private:
     int level_ = 0;
     bool revived_ = false;
     float elapsed_ = 0;
+    float framedAspect_ = 0;  // the camera's aspect when the level was last framed (0: not framed)
     int interstitialLevel_ = kDefaultInterstitialLevel;
 
     std::shared_ptr<Ovra::IAnalyticsManager> analyticsManager_;

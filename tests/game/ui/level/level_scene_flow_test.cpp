@@ -14,6 +14,7 @@
 #include "game/ui/rewards/lucky_wheel_dialog.h"
 #include "game/ui/tutorial/tutorial_dialog.h"
 #include "game/world/character/character.h"
+#include "game/world/grid/tile_map.h"
 #include "game/world/tuning/camera_adaptor.h"
 #include "tests/game/ui/level/level_flow_rig.h"
 
@@ -127,6 +128,52 @@ TEST(LevelSceneFlow, TheLevelBehindTheTutorialIsFramedAsItIsPlayed) {
     const Engine::Vec3 played = camera->GetTransform().Position();
     EXPECT_NEAR(played.x, framed.x, 1e-3f);
     EXPECT_NEAR(played.y, framed.y, 1e-3f);
+}
+
+// A window resized during a level (narrower, wider, while playing and while paused) gives the camera
+// another aspect: the level is framed again, its whole width in view and the camera inside the box of
+// positions that fits the new view.
+TEST(LevelSceneFlow, AResizedWindowFramesTheLevelAgain) {
+    struct Case {
+        const char* name;
+        float aspect;  // window width / height
+        bool paused;
+    };
+    const Case cases[] = {
+        {"wide", 1200.0f / 500, false},    {"narrow", 300.0f / 900, false}, {"tiny", 120.0f / 90, false},
+        {"narrow, paused", 0.25f, true}, {"back to the start", 540.0f / 960, false},
+    };
+    LevelFlowRig rig;
+    rig.OpenMenu();
+    LevelScene* scene = rig.StartLevel(0);
+    ASSERT_NE(scene, nullptr);
+    Engine::Camera* camera = Engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const TileMap* map = scene->View()->LevelTemplate()->GetComponent<TileMap>();
+    ASSERT_NE(map, nullptr);
+    const float width = static_cast<float>(map->Width());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.paused) {
+            ASSERT_TRUE(rig.h.Tap("Canvas/Top/Pause"));
+            rig.Settle();
+        }
+        camera->SetAspect(c.aspect);
+        rig.h.Advance(0.1);
+        const Engine::Rect view = camera->ViewRect();
+        EXPECT_LE(view.x, -0.5f + 1e-3f);
+        EXPECT_GE(view.x + view.width, width - 0.5f - 1e-3f);
+        // The box of camera positions is the one for this view: the camera sits in it.
+        const Engine::Bounds2D box = scene->View()->Camera()->Boundary();
+        const Engine::Vec3 at = camera->GetTransform().Position();
+        EXPECT_NEAR(box.max.y - box.min.y, std::max(0.0f, map->Height() - view.height), 1e-3f);
+        EXPECT_GE(at.y, box.min.y - 1e-3f);
+        EXPECT_LE(at.y, box.max.y + 1e-3f);
+        if (c.paused) {
+            ASSERT_TRUE(rig.h.Tap("Canvas/PauseDialog/Layer/Resume"));
+            rig.Settle();
+        }
+    }
 }
 
 // A key pressed and let go within one frame (so never seen held by a step) still dashes, once.
