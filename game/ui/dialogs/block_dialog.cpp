@@ -11,7 +11,8 @@ namespace Ruskel {
 void BlockDialog::RegisterTemplate() { Engine::Ui::RegisterTemplate(kTemplatePath, &BlockDialog::Build); }
 
 void BlockDialog::Build(Engine::Object& root) {
-    Engine::Ui::RectOf(root).Stretch(-1000, -1000, -1000, -1000);
+    Engine::Ui::RectOf(root).Stretch(-UiStyle::kPastTheWindow, -UiStyle::kPastTheWindow, -UiStyle::kPastTheWindow,
+                                      -UiStyle::kPastTheWindow);
     Engine::Ui::AddImage(root, Engine::Color{0, 0, 0, 0.35f});  // a raycast target over the whole screen
     auto& label = Engine::Ui::AddText(Engine::Ui::AddNode(root, "Label", {0.5f, 0.5f}, {900, 120}), "Please wait...",
                                       UiStyle::kBodySize, UiStyle::kLight);

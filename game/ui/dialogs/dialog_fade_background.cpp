@@ -12,8 +12,9 @@ void DialogFadeBackground::OnOutsidePressed() {
 
 DialogFadeBackground& DialogFadeBackground::Build(Engine::Object& parent) {
     Engine::Object& node = Engine::Ui::AddNode(parent, "FadeBackground");
-    // Wider than the reference rectangle, so the letterbox bars are dimmed as well.
-    Engine::Ui::RectOf(node).Stretch(-1000, -1000, -1000, -1000);
+    // Past the window's edges, so the letterbox bars are dimmed as well.
+    Engine::Ui::RectOf(node).Stretch(-UiStyle::kPastTheWindow, -UiStyle::kPastTheWindow, -UiStyle::kPastTheWindow,
+                                      -UiStyle::kPastTheWindow);
     Engine::Ui::AddImage(node, UiStyle::kBackdrop);
     auto& fade = node.AddComponent<DialogFadeBackground>();
     Engine::Ui::AddButton(node, Engine::BindWeak(&fade, &DialogFadeBackground::OnOutsidePressed))

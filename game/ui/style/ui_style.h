@@ -21,6 +21,11 @@ inline constexpr Engine::Color kBackdrop{0.05f, 0.03f, 0.12f, 0.7f}; // dimmed s
 inline constexpr Engine::Color kCover{0.08f, 0.06f, 0.16f, 1};       // the scene-change cover
 inline constexpr Engine::Color kGold{1, 0.8f, 0.2f, 1};
 
+// How far a layer meant to cover the whole window (a dialog's dimmed backdrop, the wait blocker) reaches
+// past the reference rectangle on every side: past the edges of any window the game area is letterboxed
+// into, however wide or tall.
+inline constexpr float kPastTheWindow = 100000;
+
 // Text sizes.
 inline constexpr float kTitleSize = 72;
 inline constexpr float kBodySize = 56;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
 #include "game/ui/dialogs/block_dialog.h"
 #include "game/ui/dialogs/confirm_dialog.h"
 #include "game/ui/dialogs/dialog_background.h"
@@ -179,6 +180,40 @@ TEST(BlockDialogTest, TakesEveryTouchWhileItExists) {
     rig.harness.Frame();
     EXPECT_TRUE(rig.harness.Tap("Canvas/Buy"));
     EXPECT_EQ(clicks, 1);
+}
+
+// A dialog's backdrop and the wait blocker dim the whole window, the letterbox bars up to its edges
+// included, however wide or tall the window is.
+TEST(FullWindowLayers, DimTheWindowUpToItsEdges) {
+    struct Case {
+        const char* name;
+        Engine::PixelSize output;
+    };
+    for (const Case& c : {Case{"wide", {2400, 500}}, Case{"tall", {300, 2400}}, Case{"as designed", {540, 960}}}) {
+        SCOPED_TRACE(c.name);
+        const int w = c.output.width, h = c.output.height;
+        const std::pair<int, int> corners[] = {{1, 1}, {w - 2, 1}, {1, h - 2}, {w - 2, h - 2}};
+        for (const bool blocker : {false, true}) {
+            SCOPED_TRACE(blocker ? "blocker" : "dialog backdrop");
+            ScreenRig rig{{.output = c.output, .drawEveryFrame = false}};
+            // A light scene behind, so that dimming shows.
+            Engine::Object::Create("Camera")->AddComponent<Engine::Camera>().SetBackgroundColor({0.9f, 0.9f, 0.9f, 1});
+            std::vector<Engine::Color32> before;
+            for (const auto& [x, y] : corners) before.push_back(rig.harness.PixelAt(x, y));
+            if (blocker) {
+                BlockDialog::Show(rig.canvas);
+            } else {
+                ConfirmDialog* dialog = ConfirmDialog::Create();
+                ASSERT_NE(dialog, nullptr);
+                dialog->Show(rig.canvas);
+            }
+            rig.harness.Advance(0.5);
+            for (std::size_t i = 0; i < std::size(corners); ++i) {
+                const Engine::Color32 after = rig.harness.PixelAt(corners[i].first, corners[i].second);
+                EXPECT_FALSE(after == before[i]) << "corner " << i << " is not dimmed";
+            }
+        }
+    }
 }
 
 }  // namespace
