@@ -8,17 +8,38 @@
 
 namespace Engine {
 
-Object::Object(std::string name) : name_(std::move(name)), transform_(*this) {}
+namespace {
+
+// Component slots of an object made empty: most get a handful of components.
+constexpr std::size_t kSpareComponentSlots = 4;
+
+}  // namespace
+
+Object::Object(std::string name, std::size_t componentSlots)
+    : name_(std::move(name)), transform_(*this), tokenSlots_(static_cast<std::uint32_t>(1 + componentSlots)) {
+    std::shared_ptr<LivenessToken[]> tokens = std::make_shared<LivenessToken[]>(tokenSlots_);
+    alive_ = std::shared_ptr<LivenessToken>(tokens, &tokens[0]);
+}
 
 Object::~Object() {
-    *alive_ = false;
+    alive_->alive = false;
     children_.clear();
     while (!components_.empty()) components_.pop_back();
+    alive_->freed = true;
+}
+
+void Object::GiveToken(Component& component) {
+    if (component.alive_) return;  // asked for before it was attached
+    if (tokensGiven_ < tokenSlots_) {
+        component.alive_ = std::shared_ptr<LivenessToken>(alive_, alive_.get() + tokensGiven_++);
+    } else {
+        component.alive_ = std::make_shared<LivenessToken>();
+    }
 }
 
 Object* Object::Create(std::string name, Object* parent) {
     RuntimeWorld& world = RuntimeWorld::Get();
-    auto owned = std::unique_ptr<Object>(new Object(std::move(name)));
+    auto owned = std::unique_ptr<Object>(new Object(std::move(name), kSpareComponentSlots));
     Object* o = owned.get();
     if (parent) {
         o->parent_ = parent;
@@ -35,15 +56,15 @@ void Object::Destroy(Object* object) {
     RuntimeWorld& world = RuntimeWorld::Get();
     RuntimeWorld::NotifyTransformChanged(*object, TransformChange::Hierarchy);
     RuntimeWorld::MarkDestroyed(*object);
-    world.destroyObjects.push_back({object, object->alive_});
+    world.destroyObjects.push_back({object, LivenessWatch(object->alive_)});
 }
 
 void Object::Destroy(Component* component) {
     if (!component || component->destroyed_) return;
     RuntimeWorld& world = RuntimeWorld::Get();
     component->destroyed_ = true;
-    *component->alive_ = false;
-    world.destroyComponents.push_back({component, component->alive_});
+    component->alive_->alive = false;
+    world.destroyComponents.push_back({component, LivenessWatch(component->alive_)});
 }
 
 void Object::DestroyImmediate(Object* object) {
@@ -58,7 +79,7 @@ void Object::DestroyImmediate(Component* component) {
     if (!component) return;
     RuntimeWorld& world = RuntimeWorld::Get();
     component->destroyed_ = true;
-    *component->alive_ = false;
+    component->alive_->alive = false;
     world.FinishDestroy(*component);
 }
 
@@ -153,11 +174,12 @@ Component& Object::Attach(std::unique_ptr<Component> component) {
     RuntimeWorld& world = RuntimeWorld::Get();
     Component& c = *component;
     c.object_ = this;
+    GiveToken(c);
     components_.push_back(std::move(component));
     ++componentsVersion_;
     if (destroyed_) {
         c.destroyed_ = true;
-        *c.alive_ = false;
+        c.alive_->alive = false;
     }
     world.Register(c);
     world.Reconcile(c);
@@ -165,7 +187,7 @@ Component& Object::Attach(std::unique_ptr<Component> component) {
 }
 
 std::unique_ptr<Object> Object::CloneTree(Object* cloneParent) const {
-    auto clone = std::unique_ptr<Object>(new Object(name_));
+    auto clone = std::unique_ptr<Object>(new Object(name_, components_.size()));
     clone->parent_ = cloneParent;
     clone->activeSelf_ = activeSelf_;
     clone->transform_.localPosition_ = transform_.localPosition_;
@@ -180,6 +202,7 @@ std::unique_ptr<Object> Object::CloneTree(Object* cloneParent) const {
             throw std::logic_error("Instantiate: component " + TypeName(*c) + " on '" + name_ +
                                    "' cannot be cloned");
         copy->object_ = clone.get();
+        clone->GiveToken(*copy);
         clone->components_.push_back(std::move(copy));
         ++clone->componentsVersion_;
     }

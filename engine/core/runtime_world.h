@@ -23,7 +23,7 @@ std::string TypeName(const Component& component);
 struct RuntimeWorld {
     struct Entry {
         Component* component;
-        std::weak_ptr<const bool> alive;  // expires when the component is freed
+        LivenessWatch alive;
         int order;
         std::uint64_t sequence;
     };
@@ -35,11 +35,11 @@ struct RuntimeWorld {
     };
     struct PendingObject {
         Object* object;
-        std::weak_ptr<const bool> alive;
+        LivenessWatch alive;
     };
     struct PendingComponent {
         Component* component;
-        std::weak_ptr<const bool> alive;
+        LivenessWatch alive;
     };
 
     RuntimeOptions options;

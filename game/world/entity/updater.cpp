@@ -5,9 +5,9 @@
 namespace Ruskel {
 namespace {
 
-void RunLastFirst(std::deque<Updater::Callback>& callbacks) {
-    for (std::size_t i = callbacks.size(); i-- > 0;)
-        if (callbacks[i]) callbacks[i]();
+void RunLastFirst(std::forward_list<Updater::Callback>& callbacks) {
+    for (Updater::Callback& callback : callbacks)
+        if (callback) callback();
 }
 
 }  // namespace
@@ -15,27 +15,27 @@ void RunLastFirst(std::deque<Updater::Callback>& callbacks) {
 Updater::Updater(const Updater& other) : Cloneable(other), timeMultiplier_(other.timeMultiplier_) {}
 
 Updater& Updater::OnBegin(Callback callback) {
-    beginCallbacks_.push_back(std::move(callback));
+    beginCallbacks_.push_front(std::move(callback));
     return *this;
 }
 
 Updater& Updater::OnEnd(Callback callback) {
-    endCallbacks_.push_back(std::move(callback));
+    endCallbacks_.push_front(std::move(callback));
     return *this;
 }
 
 Updater& Updater::OnPause(Callback callback) {
-    pauseCallbacks_.push_back(std::move(callback));
+    pauseCallbacks_.push_front(std::move(callback));
     return *this;
 }
 
 Updater& Updater::OnResume(Callback callback) {
-    resumeCallbacks_.push_back(std::move(callback));
+    resumeCallbacks_.push_front(std::move(callback));
     return *this;
 }
 
 Updater& Updater::OnUpdate(UpdateCallback callback) {
-    updateCallbacks_.push_back(std::move(callback));
+    updateCallbacks_.push_front(std::move(callback));
     return *this;
 }
 
@@ -46,8 +46,8 @@ void Updater::Resume() { RunLastFirst(resumeCallbacks_); }
 
 void Updater::ProcessUpdate(float delta) {
     const float scaled = delta * timeMultiplier_;
-    for (std::size_t i = updateCallbacks_.size(); i-- > 0;)
-        if (updateCallbacks_[i]) updateCallbacks_[i](scaled);
+    for (UpdateCallback& callback : updateCallbacks_)
+        if (callback) callback(scaled);
 }
 
 }  // namespace Ruskel

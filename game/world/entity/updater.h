@@ -9,7 +9,7 @@
 // Components register their callbacks once, when their object is created (Awake), and never remove them,
 // so a pooled object keeps its callbacks across reuse. A copy (a template's clone) starts without
 // callbacks: the clone's own components register theirs.
-#include <deque>
+#include <forward_list>
 #include <functional>
 
 #include "game/world/entity/entity_component.h"
@@ -42,12 +42,14 @@ public:
     float TimeMultiplier() const { return timeMultiplier_; }
 
 private:
-    // Deques keep the callbacks in place while a running callback appends another one.
-    std::deque<Callback> beginCallbacks_;
-    std::deque<Callback> endCallbacks_;
-    std::deque<Callback> pauseCallbacks_;
-    std::deque<Callback> resumeCallbacks_;
-    std::deque<UpdateCallback> updateCallbacks_;
+    // Each list holds the last registered callback first. A run walks it from the front, so a callback
+    // that a running one registers lands before the walk and waits for the next run; the nodes stay in
+    // place meanwhile. An empty list allocates nothing (most entities use two or three of the five).
+    std::forward_list<Callback> beginCallbacks_;
+    std::forward_list<Callback> endCallbacks_;
+    std::forward_list<Callback> pauseCallbacks_;
+    std::forward_list<Callback> resumeCallbacks_;
+    std::forward_list<UpdateCallback> updateCallbacks_;
     float timeMultiplier_ = 1.0f;
 };
 
