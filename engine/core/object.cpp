@@ -10,8 +10,9 @@ namespace Engine {
 
 namespace {
 
-// Component slots of an object made empty: most get a handful of components.
-constexpr std::size_t kSpareComponentSlots = 4;
+// Component slots beyond those an object is made with: an object made empty gets a handful of
+// components, and a clone's keepers (a pool, an entity manager) add their marks to it.
+constexpr std::size_t kSpareComponentSlots = 8;
 
 }  // namespace
 
@@ -187,7 +188,7 @@ Component& Object::Attach(std::unique_ptr<Component> component) {
 }
 
 std::unique_ptr<Object> Object::CloneTree(Object* cloneParent) const {
-    auto clone = std::unique_ptr<Object>(new Object(name_, components_.size()));
+    auto clone = std::unique_ptr<Object>(new Object(name_, components_.size() + kSpareComponentSlots));
     clone->parent_ = cloneParent;
     clone->activeSelf_ = activeSelf_;
     clone->transform_.localPosition_ = transform_.localPosition_;
