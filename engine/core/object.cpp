@@ -72,8 +72,7 @@ void Object::DestroyImmediate(Object* object) {
     if (!object) return;
     RuntimeWorld& world = RuntimeWorld::Get();
     if (!object->destroyed_) RuntimeWorld::NotifyTransformChanged(*object, TransformChange::Hierarchy);
-    RuntimeWorld::MarkDestroyed(*object);
-    world.FinishDestroy(*object);
+    world.FinishDestroy(*object);  // marks the subtree first
 }
 
 void Object::DestroyImmediate(Component* component) {
@@ -156,6 +155,7 @@ void Object::SetSiblingIndex(int index) {
     if (it == siblings.end()) return;
     std::unique_ptr<Object> owned = std::move(*it);
     siblings.erase(it);
+    ++RuntimeWorld::Get().treeEdits;
     std::size_t at = index < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(index), siblings.size());
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), std::move(owned));
     RuntimeWorld::NotifyTransformChanged(*this, TransformChange::Hierarchy);

@@ -108,39 +108,58 @@ void RuntimeWorld::NotifyTransformChanged(Object& o, TransformChange change) {
     }
 }
 
-void RuntimeWorld::MarkDestroyed(Object& o) {
+void RuntimeWorld::MarkDestroyed(Object& o, std::vector<Component*>* awoken) {
     o.destroyed_ = true;
     o.alive_->alive = false;
     for (const auto& c : o.components_) {
         c->destroyed_ = true;
         c->alive_->alive = false;
+        if (awoken && c->awoken_ && !c->destroyDone_) awoken->push_back(c.get());
     }
-    for (const auto& child : o.children_) MarkDestroyed(*child);
+    for (const auto& child : o.children_) MarkDestroyed(*child, awoken);
+}
+
+void RuntimeWorld::CollectOwedOnDestroy(Object& o, std::vector<Component*>& out) {
+    for (const auto& c : o.components_)
+        if (c->awoken_ && !c->destroyDone_) out.push_back(c.get());
+    for (const auto& child : o.children_) CollectOwedOnDestroy(*child, out);
 }
 
 void RuntimeWorld::FinishDestroy(Object& o) {
     const LivenessWatch alive(o.alive_);
-    MarkDestroyed(o);  // children added since the Destroy call go too
+    // Children added since the Destroy call go too. The components owed an OnDestroy are listed on the
+    // way: a big tree is walked once less, and the list holds raw pointers, taken again from the tree
+    // only when a hook freed something or moved an object.
+    std::vector<Component*> owed;
+    MarkDestroyed(o, &owed);
+    const std::uint64_t freesBefore = frees, editsBefore = treeEdits;
     // OnDisable for the whole subtree first, then OnDestroy, as the hooks of one object may still talk to
     // the others while being disabled.
     ReconcileTreeNow(o);
     if (alive.Freed()) return;
-    std::vector<PendingComponent> toDestroy;
-    std::vector<Object*> stack{&o};
-    while (!stack.empty()) {
-        Object* cur = stack.back();
-        stack.pop_back();
-        for (const auto& c : cur->components_)
-            if (c->awoken_ && !c->destroyDone_) toDestroy.push_back({c.get(), LivenessWatch(c->alive_)});
-        for (auto it = cur->children_.rbegin(); it != cur->children_.rend(); ++it) stack.push_back(it->get());
+    if (frees != freesBefore || treeEdits != editsBefore) {
+        owed.clear();
+        CollectOwedOnDestroy(o, owed);
     }
-    for (const auto& p : toDestroy) {
-        if (p.alive.Freed() || p.component->destroyDone_) continue;
-        p.component->destroyDone_ = true;
-        CallHook(*p.component, "OnDestroy", &Component::OnDestroy);
+    std::uint64_t seenFrees = frees;
+    for (std::size_t i = 0; i < owed.size(); ++i) {
+        if (frees != seenFrees) {
+            // A hook freed something, perhaps listed: the rest are those of the tree still owed one.
+            if (alive.Freed()) return;
+            seenFrees = frees;
+            owed.clear();
+            CollectOwedOnDestroy(o, owed);
+            i = 0;
+            if (owed.empty()) break;
+        }
+        Component& c = *owed[i];
+        if (c.destroyDone_) continue;
+        c.destroyDone_ = true;
+        CallHook(c, "OnDestroy", &Component::OnDestroy);
     }
     if (alive.Freed()) return;
     std::unique_ptr<Object> owned = Detach(o);
+    ++frees;
     owned.reset();
 }
 
@@ -159,6 +178,7 @@ void RuntimeWorld::FinishDestroy(Component& c) {
     std::unique_ptr<Component> owned = std::move(*it);
     list.erase(it);
     ++c.object_->componentsVersion_;
+    ++frees;
     owned.reset();
 }
 
@@ -202,6 +222,7 @@ std::unique_ptr<Object> RuntimeWorld::Detach(Object& o) {
     if (it == siblings.end()) return nullptr;
     std::unique_ptr<Object> owned = std::move(*it);
     siblings.erase(it);
+    ++treeEdits;
     owned->parent_ = nullptr;
     return owned;
 }
