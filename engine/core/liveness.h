@@ -2,10 +2,11 @@
 // LivenessToken: what tells a Ref, and the runtime's own lists, whether an Object or a Component lives.
 //
 // An object's token and its components' tokens sit side by side in one shared allocation made with the
-// object (sized for the components a clone is known to get, with a few spare slots for an object made
-// empty); a component added past them, or asked for its token before it is attached, gets one of its
-// own. A level clones its templates by the thousand and frees them all at once: one allocation per
-// object instead of one per object and per component.
+// object (sized for the components a clone is known to get, with spare slots for those added later);
+// components added past them get slots in one more allocation, sized for as many again. A component
+// asked for its token before it is attached gets one of its own. A level clones its templates by the
+// thousand and frees them all at once: one allocation per object instead of one per object and per
+// component.
 //
 // A Ref watches the `alive` flag through a weak handle on the shared allocation, so the flag stays
 // readable while any Ref holds it, even after its owner and its neighbours are freed. The allocation is

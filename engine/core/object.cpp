@@ -20,6 +20,7 @@ Object::Object(std::string name, std::size_t componentSlots)
     : name_(std::move(name)), transform_(*this), tokenSlots_(static_cast<std::uint32_t>(1 + componentSlots)) {
     std::shared_ptr<LivenessToken[]> tokens = std::make_shared<LivenessToken[]>(tokenSlots_);
     alive_ = std::shared_ptr<LivenessToken>(tokens, &tokens[0]);
+    tokens_ = alive_;
 }
 
 Object::~Object() {
@@ -31,11 +32,14 @@ Object::~Object() {
 
 void Object::GiveToken(Component& component) {
     if (component.alive_) return;  // asked for before it was attached
-    if (tokensGiven_ < tokenSlots_) {
-        component.alive_ = std::shared_ptr<LivenessToken>(alive_, alive_.get() + tokensGiven_++);
-    } else {
-        component.alive_ = std::make_shared<LivenessToken>();
+    if (tokensGiven_ == tokenSlots_) {
+        // Out of slots: one more allocation, for as many components again as the object has now.
+        tokenSlots_ = static_cast<std::uint32_t>(std::max<std::size_t>(kSpareComponentSlots, components_.size()));
+        std::shared_ptr<LivenessToken[]> tokens = std::make_shared<LivenessToken[]>(tokenSlots_);
+        tokens_ = std::shared_ptr<LivenessToken>(tokens, &tokens[0]);
+        tokensGiven_ = 0;
     }
+    component.alive_ = std::shared_ptr<LivenessToken>(tokens_, tokens_.get() + tokensGiven_++);
 }
 
 Object* Object::Create(std::string name, Object* parent) {

@@ -136,7 +136,9 @@ private:
     bool activeSelf_ = true;
     bool destroyed_ = false;
     bool dontDestroyOnLoad_ = false;
-    std::shared_ptr<LivenessToken> alive_;  // the first of tokenSlots_ tokens in one allocation
+    std::shared_ptr<LivenessToken> alive_;  // the first token of the first allocation
+    // The allocation components' tokens are given from: tokenSlots_ tokens, tokensGiven_ of them given.
+    std::shared_ptr<LivenessToken> tokens_;
     std::uint32_t tokenSlots_ = 1;
     std::uint32_t tokensGiven_ = 1;
 };

@@ -89,8 +89,9 @@ TEST_P(ComponentRefTest, AComponentDestroyedAloneReadsNullWhileItsObjectAndSibli
 INSTANTIATE_TEST_SUITE_P(Liveness, ComponentRefTest,
                          ::testing::Values(ComponentCase{"FirstDeferred", 0, false},
                                            ComponentCase{"FirstImmediate", 0, true},
-                                           ComponentCase{"PastTheSpareSlotsDeferred", 6, false},
-                                           ComponentCase{"PastTheSpareSlotsImmediate", 6, true}),
+                                           ComponentCase{"PastTheSpareSlotsDeferred", 9, false},
+                                           ComponentCase{"PastTheSpareSlotsImmediate", 9, true},
+                                           ComponentCase{"FarPastTheSpareSlots", 30, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LivenessTest, ASiblingFreedBeforeItsTurnDoesNotUpdate) {
