@@ -119,17 +119,16 @@ void RuntimeWorld::MarkDestroyed(Object& o, std::vector<Component*>* awoken) {
     for (const auto& child : o.children_) MarkDestroyed(*child, awoken);
 }
 
-void RuntimeWorld::CollectOwedOnDestroy(Object& o, std::vector<Component*>& out) {
+void RuntimeWorld::CollectOwedOnDestroy(Object& o, std::vector<PendingComponent>& out) {
     for (const auto& c : o.components_)
-        if (c->awoken_ && !c->destroyDone_) out.push_back(c.get());
+        if (c->awoken_ && !c->destroyDone_) out.push_back({c.get(), LivenessWatch(c->alive_)});
     for (const auto& child : o.children_) CollectOwedOnDestroy(*child, out);
 }
 
 void RuntimeWorld::FinishDestroy(Object& o) {
     const LivenessWatch alive(o.alive_);
     // Children added since the Destroy call go too. The components owed an OnDestroy are listed on the
-    // way: a big tree is walked once less, and the list holds raw pointers, taken again from the tree
-    // only when a hook freed something or moved an object.
+    // way, as raw pointers: a big tree is walked once less, and no weak handle is taken per component.
     std::vector<Component*> owed;
     MarkDestroyed(o, &owed);
     const std::uint64_t freesBefore = frees, editsBefore = treeEdits;
@@ -137,25 +136,25 @@ void RuntimeWorld::FinishDestroy(Object& o) {
     // the others while being disabled.
     ReconcileTreeNow(o);
     if (alive.Freed()) return;
-    if (frees != freesBefore || treeEdits != editsBefore) {
-        owed.clear();
-        CollectOwedOnDestroy(o, owed);
-    }
-    std::uint64_t seenFrees = frees;
-    for (std::size_t i = 0; i < owed.size(); ++i) {
-        if (frees != seenFrees) {
-            // A hook freed something, perhaps listed: the rest are those of the tree still owed one.
-            if (alive.Freed()) return;
-            seenFrees = frees;
-            owed.clear();
-            CollectOwedOnDestroy(o, owed);
-            i = 0;
-            if (owed.empty()) break;
-        }
+    // The list holds while no hook freed anything or moved an object.
+    bool listHolds = frees == freesBefore && treeEdits == editsBefore;
+    for (std::size_t i = 0; listHolds && i < owed.size(); ++i) {
         Component& c = *owed[i];
         if (c.destroyDone_) continue;
         c.destroyDone_ = true;
         CallHook(c, "OnDestroy", &Component::OnDestroy);
+        listHolds = frees == freesBefore || i + 1 == owed.size();
+    }
+    if (!listHolds) {
+        // Otherwise those still owed one are taken again from the tree, each watched.
+        if (alive.Freed()) return;
+        std::vector<PendingComponent> rest;
+        CollectOwedOnDestroy(o, rest);
+        for (const auto& p : rest) {
+            if (p.alive.Freed() || p.component->destroyDone_) continue;
+            p.component->destroyDone_ = true;
+            CallHook(*p.component, "OnDestroy", &Component::OnDestroy);
+        }
     }
     if (alive.Freed()) return;
     std::unique_ptr<Object> owned = Detach(o);

@@ -86,7 +86,7 @@ struct RuntimeWorld {
     // are owed an OnDestroy, in tree order (a destroyed component is never woken, so the list holds).
     static void MarkDestroyed(Object& o, std::vector<Component*>* awoken = nullptr);
     // Appends the subtree's components that are owed an OnDestroy, in tree order.
-    static void CollectOwedOnDestroy(Object& o, std::vector<Component*>& out);
+    static void CollectOwedOnDestroy(Object& o, std::vector<PendingComponent>& out);
     // OnDisable/OnDestroy over o's subtree, then detaches and frees it.
     void FinishDestroy(Object& o);
     void FinishDestroy(Component& c);
