@@ -9,7 +9,16 @@
 
 namespace Engine {
 
-Component::~Component() { *alive_ = false; }
+Component::~Component() {
+    if (!alive_) return;
+    alive_->alive = false;
+    alive_->freed = true;
+}
+
+std::weak_ptr<const bool> Component::Liveness() const {
+    if (!alive_) alive_ = std::make_shared<LivenessToken>();
+    return AliveFlag(alive_);
+}
 
 Transform& Component::GetTransform() const { return object_->GetTransform(); }
 

@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/liveness.h"
+
 namespace Engine {
 
 class Object;
@@ -55,7 +57,8 @@ public:
     // A copy for Object::Instantiate; nullptr (the default) means "cannot be cloned".
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
 
-    std::weak_ptr<const bool> Liveness() const { return alive_; }
+    // The liveness token Ref<T> watches (true while alive, false once destroyed).
+    std::weak_ptr<const bool> Liveness() const;
 
 protected:
     Component() = default;
@@ -88,7 +91,8 @@ private:
     bool destroyed_ = false;
     bool destroyDone_ = false;  // OnDestroy delivered
     bool updateInherited_ = false;  // Update is this class's empty one
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // Given by the object when attached (see liveness.h); made on demand before that.
+    mutable std::shared_ptr<LivenessToken> alive_;
 };
 
 // Implements Clone() with Derived's copy constructor:

@@ -8,17 +8,43 @@
 
 namespace Engine {
 
-Object::Object(std::string name) : name_(std::move(name)), transform_(*this) {}
+namespace {
+
+// Component slots beyond those an object is made with: an object made empty gets a handful of
+// components, and a clone's keepers (a pool, an entity manager) add their marks to it.
+constexpr std::size_t kSpareComponentSlots = 8;
+
+}  // namespace
+
+Object::Object(std::string name, std::size_t componentSlots)
+    : name_(std::move(name)), transform_(*this), tokenSlots_(static_cast<std::uint32_t>(1 + componentSlots)) {
+    std::shared_ptr<LivenessToken[]> tokens = std::make_shared<LivenessToken[]>(tokenSlots_);
+    alive_ = std::shared_ptr<LivenessToken>(tokens, &tokens[0]);
+    tokens_ = alive_;
+}
 
 Object::~Object() {
-    *alive_ = false;
+    alive_->alive = false;
     children_.clear();
     while (!components_.empty()) components_.pop_back();
+    alive_->freed = true;
+}
+
+void Object::GiveToken(Component& component) {
+    if (component.alive_) return;  // asked for before it was attached
+    if (tokensGiven_ == tokenSlots_) {
+        // Out of slots: one more allocation, for as many components again as the object has now.
+        tokenSlots_ = static_cast<std::uint32_t>(std::max<std::size_t>(kSpareComponentSlots, components_.size()));
+        std::shared_ptr<LivenessToken[]> tokens = std::make_shared<LivenessToken[]>(tokenSlots_);
+        tokens_ = std::shared_ptr<LivenessToken>(tokens, &tokens[0]);
+        tokensGiven_ = 0;
+    }
+    component.alive_ = std::shared_ptr<LivenessToken>(tokens_, tokens_.get() + tokensGiven_++);
 }
 
 Object* Object::Create(std::string name, Object* parent) {
     RuntimeWorld& world = RuntimeWorld::Get();
-    auto owned = std::unique_ptr<Object>(new Object(std::move(name)));
+    auto owned = std::unique_ptr<Object>(new Object(std::move(name), kSpareComponentSlots));
     Object* o = owned.get();
     if (parent) {
         o->parent_ = parent;
@@ -35,30 +61,29 @@ void Object::Destroy(Object* object) {
     RuntimeWorld& world = RuntimeWorld::Get();
     RuntimeWorld::NotifyTransformChanged(*object, TransformChange::Hierarchy);
     RuntimeWorld::MarkDestroyed(*object);
-    world.destroyObjects.push_back({object, object->alive_});
+    world.destroyObjects.push_back({object, LivenessWatch(object->alive_)});
 }
 
 void Object::Destroy(Component* component) {
     if (!component || component->destroyed_) return;
     RuntimeWorld& world = RuntimeWorld::Get();
     component->destroyed_ = true;
-    *component->alive_ = false;
-    world.destroyComponents.push_back({component, component->alive_});
+    component->alive_->alive = false;
+    world.destroyComponents.push_back({component, LivenessWatch(component->alive_)});
 }
 
 void Object::DestroyImmediate(Object* object) {
     if (!object) return;
     RuntimeWorld& world = RuntimeWorld::Get();
     if (!object->destroyed_) RuntimeWorld::NotifyTransformChanged(*object, TransformChange::Hierarchy);
-    RuntimeWorld::MarkDestroyed(*object);
-    world.FinishDestroy(*object);
+    world.FinishDestroy(*object);  // marks the subtree first
 }
 
 void Object::DestroyImmediate(Component* component) {
     if (!component) return;
     RuntimeWorld& world = RuntimeWorld::Get();
     component->destroyed_ = true;
-    *component->alive_ = false;
+    component->alive_->alive = false;
     world.FinishDestroy(*component);
 }
 
@@ -134,6 +159,7 @@ void Object::SetSiblingIndex(int index) {
     if (it == siblings.end()) return;
     std::unique_ptr<Object> owned = std::move(*it);
     siblings.erase(it);
+    ++RuntimeWorld::Get().treeEdits;
     std::size_t at = index < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(index), siblings.size());
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), std::move(owned));
     RuntimeWorld::NotifyTransformChanged(*this, TransformChange::Hierarchy);
@@ -153,11 +179,12 @@ Component& Object::Attach(std::unique_ptr<Component> component) {
     RuntimeWorld& world = RuntimeWorld::Get();
     Component& c = *component;
     c.object_ = this;
+    GiveToken(c);
     components_.push_back(std::move(component));
     ++componentsVersion_;
     if (destroyed_) {
         c.destroyed_ = true;
-        *c.alive_ = false;
+        c.alive_->alive = false;
     }
     world.Register(c);
     world.Reconcile(c);
@@ -165,7 +192,7 @@ Component& Object::Attach(std::unique_ptr<Component> component) {
 }
 
 std::unique_ptr<Object> Object::CloneTree(Object* cloneParent) const {
-    auto clone = std::unique_ptr<Object>(new Object(name_));
+    auto clone = std::unique_ptr<Object>(new Object(name_, components_.size() + kSpareComponentSlots));
     clone->parent_ = cloneParent;
     clone->activeSelf_ = activeSelf_;
     clone->transform_.localPosition_ = transform_.localPosition_;
@@ -180,6 +207,7 @@ std::unique_ptr<Object> Object::CloneTree(Object* cloneParent) const {
             throw std::logic_error("Instantiate: component " + TypeName(*c) + " on '" + name_ +
                                    "' cannot be cloned");
         copy->object_ = clone.get();
+        clone->GiveToken(*copy);
         clone->components_.push_back(std::move(copy));
         ++clone->componentsVersion_;
     }

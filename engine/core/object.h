@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/liveness.h"
 #include "engine/core/transform.h"
 
 namespace Engine {
@@ -109,7 +110,7 @@ public:
     bool IsDontDestroyOnLoad() const { return dontDestroyOnLoad_; }
 
     // The liveness token Ref<T> watches (true while alive, false once destroyed).
-    std::weak_ptr<const bool> Liveness() const { return alive_; }
+    std::weak_ptr<const bool> Liveness() const { return AliveFlag(alive_); }
 
 private:
     friend class Runtime;
@@ -117,8 +118,11 @@ private:
     friend class Transform;
     friend struct RuntimeWorld;
 
-    explicit Object(std::string name);
+    // `componentSlots`: room for that many component tokens next to the object's own (see liveness.h).
+    Object(std::string name, std::size_t componentSlots);
     Component& Attach(std::unique_ptr<Component> component);
+    // Gives an attached component its token: the next spare slot next to the object's, or its own.
+    void GiveToken(Component& component);
     std::unique_ptr<Object> CloneTree(Object* cloneParent) const;
 
     template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
@@ -132,7 +136,11 @@ private:
     bool activeSelf_ = true;
     bool destroyed_ = false;
     bool dontDestroyOnLoad_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::shared_ptr<LivenessToken> alive_;  // the first token of the first allocation
+    // The allocation components' tokens are given from: tokenSlots_ tokens, tokensGiven_ of them given.
+    std::shared_ptr<LivenessToken> tokens_;
+    std::uint32_t tokenSlots_ = 1;
+    std::uint32_t tokensGiven_ = 1;
 };
 
 }  // namespace Engine

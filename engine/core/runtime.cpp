@@ -114,7 +114,7 @@ void Runtime::RunFrame(float dtSeconds) {
     const std::size_t count = w.components.size();
     for (std::size_t i = 0; i < count; ++i) {
         const RuntimeWorld::Entry& e = w.components[i];
-        if (e.alive.expired()) continue;
+        if (e.alive.Freed()) continue;
         Component& c = *e.component;
         if (c.started_ || c.destroyed_ || !c.enabledState_) continue;
         c.started_ = true;
@@ -122,7 +122,7 @@ void Runtime::RunFrame(float dtSeconds) {
     }
     for (std::size_t i = 0; i < count; ++i) {
         const RuntimeWorld::Entry& e = w.components[i];
-        if (e.alive.expired()) continue;
+        if (e.alive.Freed()) continue;
         Component& c = *e.component;
         if (!c.started_ || c.destroyed_ || !c.enabledState_) continue;
         RuntimeWorld::CallUpdate(c, dt);
@@ -136,7 +136,7 @@ void Runtime::RunFrame(float dtSeconds) {
     // Gone components leave the loops, and so do started ones without an Update of their own (most of a
     // level's colliders, bodies and pictures): they would only be looked at every frame for nothing.
     std::erase_if(w.components, [](const RuntimeWorld::Entry& e) {
-        return e.alive.expired() || (e.component->started_ && e.component->updateInherited_);
+        return e.alive.Freed() || (e.component->started_ && e.component->updateInherited_);
     });
     std::erase_if(w.hooks, [](const auto& h) { return h->removed; });
 }

@@ -36,12 +36,12 @@ void RuntimeWorld::CallUpdate(Component& c, float dt) {
 
 void RuntimeWorld::Register(Component& c) {
     c.sequence_ = nextSequence++;
-    added.push_back({&c, c.alive_, c.ExecutionOrder(), c.sequence_});
+    added.push_back({&c, LivenessWatch(c.alive_), c.ExecutionOrder(), c.sequence_});
 }
 
 void RuntimeWorld::Reconcile(Component& c) {
     if (suspendDepth > 0) {
-        reconcileLater.push_back({c.object_, c.object_->alive_});
+        reconcileLater.push_back({c.object_, LivenessWatch(c.object_->alive_)});
         return;
     }
     ReconcileNow(c);
@@ -49,15 +49,15 @@ void RuntimeWorld::Reconcile(Component& c) {
 
 void RuntimeWorld::ReconcileTree(Object& o) {
     if (suspendDepth > 0) {
-        reconcileLater.push_back({&o, o.alive_});
+        reconcileLater.push_back({&o, LivenessWatch(o.alive_)});
         return;
     }
     ReconcileTreeNow(o);
 }
 
 void RuntimeWorld::ReconcileNow(Component& c) {
-    std::weak_ptr<const bool> alive = c.alive_;
-    auto gone = [&] { return alive.expired(); };  // a hook may free its own component
+    const LivenessWatch alive(c.alive_);
+    auto gone = [&] { return alive.Freed(); };  // a hook may free its own component
     auto active = [&] { return !c.destroyed_ && c.object_->ActiveInHierarchy(); };
     if (!c.awoken_ && active()) {
         c.awoken_ = true;
@@ -75,18 +75,18 @@ void RuntimeWorld::ReconcileNow(Component& c) {
 }
 
 void RuntimeWorld::ReconcileTreeNow(Object& o) {
-    std::weak_ptr<const bool> alive = o.alive_;
+    const LivenessWatch alive(o.alive_);
     // Index loops: hooks may add components or children; those added are reconciled on their own.
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
         ReconcileNow(*o.components_[i]);
-        if (alive.expired()) return;
+        if (alive.Freed()) return;
     }
     std::vector<PendingObject> children;
     children.reserve(o.children_.size());
-    for (const auto& child : o.children_) children.push_back({child.get(), child->alive_});
+    for (const auto& child : o.children_) children.push_back({child.get(), LivenessWatch(child->alive_)});
     for (const auto& child : children) {
-        if (alive.expired()) return;
-        if (!child.alive.expired() && child.object->parent_ == &o) ReconcileTreeNow(*child.object);
+        if (alive.Freed()) return;
+        if (!child.alive.Freed() && child.object->parent_ == &o) ReconcileTreeNow(*child.object);
     }
 }
 
@@ -97,7 +97,7 @@ void RuntimeWorld::Resume() {
         std::vector<PendingObject> pending;
         pending.swap(reconcileLater);
         for (const auto& p : pending)
-            if (!p.alive.expired()) ReconcileTreeNow(*p.object);
+            if (!p.alive.Freed()) ReconcileTreeNow(*p.object);
     }
 }
 
@@ -108,50 +108,68 @@ void RuntimeWorld::NotifyTransformChanged(Object& o, TransformChange change) {
     }
 }
 
-void RuntimeWorld::MarkDestroyed(Object& o) {
+void RuntimeWorld::MarkDestroyed(Object& o, std::vector<Component*>* awoken) {
     o.destroyed_ = true;
-    *o.alive_ = false;
+    o.alive_->alive = false;
     for (const auto& c : o.components_) {
         c->destroyed_ = true;
-        *c->alive_ = false;
+        c->alive_->alive = false;
+        if (awoken && c->awoken_ && !c->destroyDone_) awoken->push_back(c.get());
     }
-    for (const auto& child : o.children_) MarkDestroyed(*child);
+    for (const auto& child : o.children_) MarkDestroyed(*child, awoken);
+}
+
+void RuntimeWorld::CollectOwedOnDestroy(Object& o, std::vector<PendingComponent>& out) {
+    for (const auto& c : o.components_)
+        if (c->awoken_ && !c->destroyDone_) out.push_back({c.get(), LivenessWatch(c->alive_)});
+    for (const auto& child : o.children_) CollectOwedOnDestroy(*child, out);
 }
 
 void RuntimeWorld::FinishDestroy(Object& o) {
-    std::weak_ptr<const bool> alive = o.alive_;
-    MarkDestroyed(o);  // children added since the Destroy call go too
+    const LivenessWatch alive(o.alive_);
+    // Children added since the Destroy call go too. The components owed an OnDestroy are listed on the
+    // way, as raw pointers: a big tree is walked once less, and no weak handle is taken per component.
+    std::vector<Component*> owed;
+    MarkDestroyed(o, &owed);
+    const std::uint64_t freesBefore = frees, editsBefore = treeEdits;
     // OnDisable for the whole subtree first, then OnDestroy, as the hooks of one object may still talk to
     // the others while being disabled.
     ReconcileTreeNow(o);
-    if (alive.expired()) return;
-    std::vector<PendingComponent> toDestroy;
-    std::vector<Object*> stack{&o};
-    while (!stack.empty()) {
-        Object* cur = stack.back();
-        stack.pop_back();
-        for (const auto& c : cur->components_)
-            if (c->awoken_ && !c->destroyDone_) toDestroy.push_back({c.get(), c->alive_});
-        for (auto it = cur->children_.rbegin(); it != cur->children_.rend(); ++it) stack.push_back(it->get());
+    if (alive.Freed()) return;
+    // The list holds while no hook freed anything or moved an object.
+    bool listHolds = frees == freesBefore && treeEdits == editsBefore;
+    for (std::size_t i = 0; listHolds && i < owed.size(); ++i) {
+        Component& c = *owed[i];
+        if (c.destroyDone_) continue;
+        c.destroyDone_ = true;
+        CallHook(c, "OnDestroy", &Component::OnDestroy);
+        listHolds = frees == freesBefore || i + 1 == owed.size();
     }
-    for (const auto& p : toDestroy) {
-        if (p.alive.expired() || p.component->destroyDone_) continue;
-        p.component->destroyDone_ = true;
-        CallHook(*p.component, "OnDestroy", &Component::OnDestroy);
+    if (!listHolds) {
+        // Otherwise those still owed one are taken again from the tree, each watched.
+        if (alive.Freed()) return;
+        std::vector<PendingComponent> rest;
+        CollectOwedOnDestroy(o, rest);
+        for (const auto& p : rest) {
+            if (p.alive.Freed() || p.component->destroyDone_) continue;
+            p.component->destroyDone_ = true;
+            CallHook(*p.component, "OnDestroy", &Component::OnDestroy);
+        }
     }
-    if (alive.expired()) return;
+    if (alive.Freed()) return;
     std::unique_ptr<Object> owned = Detach(o);
+    ++frees;
     owned.reset();
 }
 
 void RuntimeWorld::FinishDestroy(Component& c) {
-    std::weak_ptr<const bool> alive = c.alive_;
+    const LivenessWatch alive(c.alive_);
     ReconcileNow(c);  // OnDisable
-    if (alive.expired()) return;
+    if (alive.Freed()) return;
     if (c.awoken_ && !c.destroyDone_) {
         c.destroyDone_ = true;
         CallHook(c, "OnDestroy", &Component::OnDestroy);
-        if (alive.expired()) return;
+        if (alive.Freed()) return;
     }
     auto& list = c.object_->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
@@ -159,6 +177,7 @@ void RuntimeWorld::FinishDestroy(Component& c) {
     std::unique_ptr<Component> owned = std::move(*it);
     list.erase(it);
     ++c.object_->componentsVersion_;
+    ++frees;
     owned.reset();
 }
 
@@ -168,11 +187,11 @@ void RuntimeWorld::FlushDestroys() {
         std::vector<PendingComponent> components;
         components.swap(destroyComponents);
         for (const auto& p : components)
-            if (!p.alive.expired()) FinishDestroy(*p.component);
+            if (!p.alive.Freed()) FinishDestroy(*p.component);
         std::vector<PendingObject> objects;
         objects.swap(destroyObjects);
         for (const auto& p : objects)
-            if (!p.alive.expired()) FinishDestroy(*p.object);
+            if (!p.alive.Freed()) FinishDestroy(*p.object);
     }
 }
 
@@ -183,9 +202,9 @@ void RuntimeWorld::DestroyAll() {
     // without hooks.
     for (int round = 0; round < 8 && !roots.empty(); ++round) {
         std::vector<PendingObject> snapshot;
-        for (auto it = roots.rbegin(); it != roots.rend(); ++it) snapshot.push_back({it->get(), (*it)->alive_});
+        for (auto it = roots.rbegin(); it != roots.rend(); ++it) snapshot.push_back({it->get(), LivenessWatch((*it)->alive_)});
         for (const auto& p : snapshot)
-            if (!p.alive.expired()) FinishDestroy(*p.object);
+            if (!p.alive.Freed()) FinishDestroy(*p.object);
         FlushDestroys();
     }
     if (!roots.empty()) {
@@ -202,6 +221,7 @@ std::unique_ptr<Object> RuntimeWorld::Detach(Object& o) {
     if (it == siblings.end()) return nullptr;
     std::unique_ptr<Object> owned = std::move(*it);
     siblings.erase(it);
+    ++treeEdits;
     owned->parent_ = nullptr;
     return owned;
 }

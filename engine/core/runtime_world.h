@@ -23,7 +23,7 @@ std::string TypeName(const Component& component);
 struct RuntimeWorld {
     struct Entry {
         Component* component;
-        std::weak_ptr<const bool> alive;  // expires when the component is freed
+        LivenessWatch alive;
         int order;
         std::uint64_t sequence;
     };
@@ -35,11 +35,11 @@ struct RuntimeWorld {
     };
     struct PendingObject {
         Object* object;
-        std::weak_ptr<const bool> alive;
+        LivenessWatch alive;
     };
     struct PendingComponent {
         Component* component;
-        std::weak_ptr<const bool> alive;
+        LivenessWatch alive;
     };
 
     RuntimeOptions options;
@@ -51,6 +51,10 @@ struct RuntimeWorld {
     std::vector<PendingComponent> destroyComponents;
     std::vector<PendingObject> reconcileLater;  // lifecycle calls held back while suspended
     int suspendDepth = 0;
+    // Grow whenever an object or a component is freed, or an object leaves its place among its siblings:
+    // a list of raw pointers taken before a hook ran is still good while both stay the same.
+    std::uint64_t frees = 0;
+    std::uint64_t treeEdits = 0;
     std::vector<std::shared_ptr<Hook>> hooks;
     int nextHookId = 1;
     std::uint64_t nextSequence = 1;
@@ -78,8 +82,11 @@ struct RuntimeWorld {
 
     // Component::OnTransformChanged on o's live components.
     static void NotifyTransformChanged(Object& o, TransformChange change);
-    // Marks o's subtree destroyed (Refs read null).
-    static void MarkDestroyed(Object& o);
+    // Marks o's subtree destroyed (Refs read null). With `awoken`, appends the subtree's components that
+    // are owed an OnDestroy, in tree order (a destroyed component is never woken, so the list holds).
+    static void MarkDestroyed(Object& o, std::vector<Component*>* awoken = nullptr);
+    // Appends the subtree's components that are owed an OnDestroy, in tree order.
+    static void CollectOwedOnDestroy(Object& o, std::vector<PendingComponent>& out);
     // OnDisable/OnDestroy over o's subtree, then detaches and frees it.
     void FinishDestroy(Object& o);
     void FinishDestroy(Component& c);

@@ -79,14 +79,31 @@ Transform* Transform::Parent() const {
 void Transform::MarkChanged() {
     changed_ = true;
     ++changeCount_;
-    for (TransformListener* listener : listeners_) listener->TransformChanged();
+    if (listener_) listener_->TransformChanged();
+    for (TransformListener* listener : moreListeners_) listener->TransformChanged();
     for (const auto& child : owner_->children_) child->transform_.MarkChanged();
 }
 
+void Transform::AddListener(TransformListener& listener) {
+    if (!listener_) {
+        listener_ = &listener;
+    } else {
+        moreListeners_.push_back(&listener);
+    }
+}
+
 void Transform::RemoveListener(TransformListener& listener) {
-    if (auto it = std::find(listeners_.begin(), listeners_.end(), &listener); it != listeners_.end()) {
-        *it = listeners_.back();
-        listeners_.pop_back();
+    if (listener_ == &listener) {
+        listener_ = nullptr;
+        if (!moreListeners_.empty()) {
+            listener_ = moreListeners_.back();
+            moreListeners_.pop_back();
+        }
+        return;
+    }
+    if (auto it = std::find(moreListeners_.begin(), moreListeners_.end(), &listener); it != moreListeners_.end()) {
+        *it = moreListeners_.back();
+        moreListeners_.pop_back();
     }
 }
 

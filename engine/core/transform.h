@@ -84,7 +84,7 @@ public:
 
     // `listener` is told of every later change until removed (listeners must remove themselves before
     // they or this transform go). Adding one twice tells it twice; removing an absent one does nothing.
-    void AddListener(TransformListener& listener) { listeners_.push_back(&listener); }
+    void AddListener(TransformListener& listener);
     void RemoveListener(TransformListener& listener);
 
 private:
@@ -100,7 +100,9 @@ private:
     Vec3 localScale_{1, 1, 1};
     bool changed_ = true;
     std::uint64_t changeCount_ = 1;
-    std::vector<TransformListener*> listeners_;
+    // The first listener is held inline (a static body's transform has one, and a level has thousands).
+    TransformListener* listener_ = nullptr;
+    std::vector<TransformListener*> moreListeners_;
     // The world matrix (a, b, c, d, tx, ty) as last computed, valid while changeCount_ is still
     // worldChangeCount_: a moving body's pose is written back under the same parents every step.
     mutable std::array<double, 6> world_{};

@@ -6,12 +6,27 @@
 #include "engine/log/log.h"
 
 namespace Engine {
+namespace {
+
+// A sprite's name, shared with its picture when it is the picture's own (a loaded sprite's path), so
+// that neither loading nor copying a sprite copies it.
+std::shared_ptr<const std::string> NameFor(const std::shared_ptr<Image>& image, std::string name) {
+    if (name.empty() || name == image->Name()) return std::shared_ptr<const std::string>(image, &image->Name());
+    return std::make_shared<const std::string>(std::move(name));
+}
+
+}  // namespace
+
+const std::string& Sprite::Name() const {
+    static const std::string kNone;
+    return name_ ? *name_ : kNone;
+}
 
 Sprite Sprite::Load(std::string_view path, float pixelsPerUnit) {
     auto image = Image::Load(path);
     if (!image) return {};
     Sprite s = FromImage(image, pixelsPerUnit);
-    s.name_ = std::string(path);
+    s.name_ = NameFor(s.image_, std::string(path));
     return s;
 }
 
@@ -26,7 +41,7 @@ Sprite Sprite::FromImage(std::shared_ptr<Image> image, Rect pixels, float pixels
     s.rect_ = {x0, y0, x1 - x0, y1 - y0};
     s.pixelsPerUnit_ = pixelsPerUnit > 0 ? pixelsPerUnit : kDefaultPixelsPerUnit;
     s.pivot_ = pivot;
-    s.name_ = name.empty() ? image->Name() : std::move(name);
+    s.name_ = NameFor(image, std::move(name));
     s.image_ = std::move(image);
     return s;
 }

@@ -41,7 +41,7 @@ public:
     Vec2 Pivot() const { return pivot_; }
     // Pixel size / pixels per unit.
     Vec2 WorldSize() const;
-    const std::string& Name() const { return name_; }
+    const std::string& Name() const;
 
     // Same picture, rectangle, scale and pivot.
     bool operator==(const Sprite& o) const {
@@ -53,7 +53,8 @@ private:
     Rect rect_{};
     float pixelsPerUnit_ = kDefaultPixelsPerUnit;
     Vec2 pivot_{0.5f, 0.5f};
-    std::string name_;
+    // Shared by the copies: a level copies its templates' sprites by the thousand.
+    std::shared_ptr<const std::string> name_;
 };
 
 // Named regions of one sheet picture.

@@ -43,9 +43,13 @@ DefaultEntityManager::IndexCache& ListedIndexCache(Entity& listed) { return *Fin
 }  // namespace
 
 DefaultEntityManager::IndexCache::IndexTree& DefaultEntityManager::IndexCache::ComponentTree(std::type_index type) {
-    for (auto& [key, tree] : trees_)
-        if (key == type) return tree;
-    return trees_.emplace_back(type, IndexTree{}).second;
+    for (std::optional<KeyedTree>& kept : firstTrees_) {
+        if (!kept) return kept.emplace(KeyedTree{type, IndexTree{}}).tree;
+        if (kept->type == type) return kept->tree;
+    }
+    for (KeyedTree& kept : moreTrees_)
+        if (kept.type == type) return kept.tree;
+    return moreTrees_.emplace_back(KeyedTree{type, IndexTree{}}).tree;
 }
 
 DefaultEntityManager::DefaultEntityManager(Engine::Transform& view) : view_(view) {

@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <typeindex>
 #include <unordered_map>
 #include <utility>
@@ -155,7 +156,14 @@ public:
     std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<IndexCache>(); }
 
 private:
-    std::vector<std::pair<std::type_index, IndexTree>> trees_;
+    struct KeyedTree {
+        std::type_index type;
+        IndexTree tree;
+    };
+    // The first two classes' trees are held inline (only updaters and rollbackers are indexed): an
+    // entity's cache allocates nothing more.
+    std::array<std::optional<KeyedTree>, 2> firstTrees_;
+    std::vector<KeyedTree> moreTrees_;
 };
 
 }  // namespace Ruskel

@@ -1,13 +1,14 @@
 #include "game/world/entity/updater.h"
 
+#include <iterator>
 #include <utility>
 
 namespace Ruskel {
 namespace {
 
-void RunLastFirst(std::deque<Updater::Callback>& callbacks) {
-    for (std::size_t i = callbacks.size(); i-- > 0;)
-        if (callbacks[i]) callbacks[i]();
+void RunLastFirst(std::forward_list<Updater::Callback>& callbacks) {
+    for (Updater::Callback& callback : callbacks)
+        if (callback) callback();
 }
 
 }  // namespace
@@ -15,35 +16,39 @@ void RunLastFirst(std::deque<Updater::Callback>& callbacks) {
 Updater::Updater(const Updater& other) : Cloneable(other), timeMultiplier_(other.timeMultiplier_) {}
 
 Updater& Updater::OnBegin(Callback callback) {
-    beginCallbacks_.push_back(std::move(callback));
+    beginCallbacks_.push_front(std::move(callback));
     return *this;
 }
 
 Updater& Updater::OnEnd(Callback callback) {
-    endCallbacks_.push_back(std::move(callback));
+    endCallbacks_.push_front(std::move(callback));
     return *this;
 }
 
 Updater& Updater::OnPause(Callback callback) {
-    pauseCallbacks_.push_back(std::move(callback));
+    pauseCallbacks_.push_front(std::move(callback));
     return *this;
 }
 
 Updater& Updater::OnResume(Callback callback) {
-    resumeCallbacks_.push_back(std::move(callback));
+    resumeCallbacks_.push_front(std::move(callback));
     return *this;
 }
 
 Updater& Updater::OnUpdate(UpdateCallback callback) {
-    updateCallbacks_.push_back(std::move(callback));
-    updateAwake_.push_back(1);
+    updateCallbacks_.push_front({std::move(callback), true});
+    ++updateCount_;
     ++awakeUpdates_;
     return *this;
 }
 
 void Updater::SetUpdateAwake(std::size_t index, bool awake) {
-    if (index >= updateAwake_.size() || (updateAwake_[index] != 0) == awake) return;
-    updateAwake_[index] = awake ? 1 : 0;
+    if (index >= updateCount_) return;
+    // The list holds the last registered first.
+    auto entry = updateCallbacks_.begin();
+    std::advance(entry, updateCount_ - 1 - index);
+    if (entry->awake == awake) return;
+    entry->awake = awake;
     if (awake)
         ++awakeUpdates_;
     else
@@ -57,8 +62,8 @@ void Updater::Resume() { RunLastFirst(resumeCallbacks_); }
 
 void Updater::ProcessUpdate(float delta) {
     const float scaled = delta * timeMultiplier_;
-    for (std::size_t i = updateCallbacks_.size(); i-- > 0;)
-        if (updateAwake_[i] && updateCallbacks_[i]) updateCallbacks_[i](scaled);
+    for (UpdateEntry& entry : updateCallbacks_)
+        if (entry.awake && entry.callback) entry.callback(scaled);
 }
 
 }  // namespace Ruskel

@@ -9,9 +9,8 @@
 // Components register their callbacks once, when their object is created (Awake), and never remove them,
 // so a pooled object keeps its callbacks across reuse. A copy (a template's clone) starts without
 // callbacks: the clone's own components register theirs.
-#include <deque>
+#include <forward_list>
 #include <functional>
-#include <vector>
 
 #include "game/world/entity/entity_component.h"
 
@@ -40,7 +39,7 @@ public:
     void ProcessUpdate(float delta);
 
     // The number of update callbacks registered; a callback's index is the count before its OnUpdate.
-    std::size_t UpdateCount() const { return updateCallbacks_.size(); }
+    std::size_t UpdateCount() const { return updateCount_; }
     // Puts update callback `index` to sleep or wakes it (callbacks are registered awake). A sleeping
     // callback is not run: for one that has nothing to do until its own component changes (an open door),
     // so that a level full of such things costs its steps nothing.
@@ -53,13 +52,19 @@ public:
     float TimeMultiplier() const { return timeMultiplier_; }
 
 private:
-    // Deques keep the callbacks in place while a running callback appends another one.
-    std::deque<Callback> beginCallbacks_;
-    std::deque<Callback> endCallbacks_;
-    std::deque<Callback> pauseCallbacks_;
-    std::deque<Callback> resumeCallbacks_;
-    std::deque<UpdateCallback> updateCallbacks_;
-    std::vector<unsigned char> updateAwake_;  // one per update callback (read by index only)
+    struct UpdateEntry {
+        UpdateCallback callback;
+        bool awake = true;
+    };
+    // Each list holds the last registered callback first. A run walks it from the front, so a callback
+    // that a running one registers lands before the walk and waits for the next run; the nodes stay in
+    // place meanwhile. An empty list allocates nothing (most entities use two or three of the five).
+    std::forward_list<Callback> beginCallbacks_;
+    std::forward_list<Callback> endCallbacks_;
+    std::forward_list<Callback> pauseCallbacks_;
+    std::forward_list<Callback> resumeCallbacks_;
+    std::forward_list<UpdateEntry> updateCallbacks_;
+    std::size_t updateCount_ = 0;
     std::size_t awakeUpdates_ = 0;
     float timeMultiplier_ = 1.0f;
 };

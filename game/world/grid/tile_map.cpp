@@ -29,10 +29,6 @@ Bounds OccupiedBounds(const Engine::TileLayer& layer) {
     return b;
 }
 
-std::uint64_t CellKey(int x, int y) {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
-}
-
 }  // namespace
 
 TileMap::TileData::TileData(std::uint32_t word, int offset)
@@ -53,7 +49,9 @@ TileMap::TileMap(const TileMap& other) : Cloneable(other) {}
 void TileMap::SetTileLayer(Engine::TileLayer* layer) {
     tileMap_ = layer;
     initialized_ = false;
-    cachedTilesData_.clear();
+    cells_.clear();
+    tiles_.clear();
+    views_.clear();
 }
 
 void TileMap::Awake() { EnsureInitialized(); }
@@ -150,20 +148,29 @@ int TileMap::MaxY() const {
     return maxY_;
 }
 
-const std::vector<const ITileData*>& TileMap::GetTileData(int x, int y) {
-    EnsureInitialized();
-    const std::uint64_t key = CellKey(x, y);
-    auto it = cachedTilesData_.find(key);
-    if (it != cachedTilesData_.end()) return it->second.views;
-
-    CellTiles cell;
-    for (std::size_t i = 0; i < tileMaps_.size(); ++i) {
-        TileData tile(tileMaps_[i]->GetCell(x + minX_, y + minY_), tilesetOffsets_[i]);
-        if (!tile.IsEmpty()) cell.tiles.push_back(tile);
+std::span<const ITileData* const> TileMap::GetTileData(int x, int y) {
+    const int width = Width(), height = Height();
+    if (x < 0 || y < 0 || x >= width || y >= height) return {};
+    if (cells_.empty()) {
+        const std::size_t cellCount = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+        cells_.resize(cellCount);
+        // Every cell is built once with at most one tile per layer: the lists never move.
+        tiles_.reserve(cellCount * tileMaps_.size());
+        views_.reserve(cellCount * tileMaps_.size());
     }
-    for (const TileData& tile : cell.tiles) cell.views.push_back(&tile);
-    // The node keeps its place in the map, and moving the vectors keeps their elements in place.
-    return cachedTilesData_.emplace(key, std::move(cell)).first->second.views;
+    CellTiles& cell = cells_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+    if (!cell.built) {
+        cell.built = true;
+        cell.first = static_cast<std::uint32_t>(views_.size());
+        for (std::size_t i = 0; i < tileMaps_.size(); ++i) {
+            const TileData tile(tileMaps_[i]->GetCell(x + minX_, y + minY_), tilesetOffsets_[i]);
+            if (tile.IsEmpty()) continue;
+            tiles_.push_back(tile);
+            views_.push_back(&tiles_.back());
+            ++cell.count;
+        }
+    }
+    return std::span<const ITileData* const>(views_).subspan(cell.first, cell.count);
 }
 
 }  // namespace Ruskel

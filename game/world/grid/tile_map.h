@@ -12,11 +12,12 @@
 //     last occupied one; an empty layer counts with its whole grid bounds.
 // Grid cell (x, y), from 0, is layer cell (x + MinX(), y + MinY()); x grows to the right, y upward, one
 // world unit per cell. GetTileData(x, y) answers the cell's non-empty tiles, one per layer in layer
-// order, built on the first request for the cell and the same list afterwards.
+// order, built on the first request for the cell and the same list afterwards; a cell outside the grid
+// has none. The lists of all cells are held flat in two arrays sized once (a level has up to 64k cells).
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -34,8 +35,9 @@ public:
     virtual int Height() const = 0;
     // World units per cell.
     virtual float GridSize() const = 0;
-    // The non-empty tiles at grid cell (x, y), one per layer in layer order.
-    virtual const std::vector<const ITileData*>& GetTileData(int x, int y) = 0;
+    // The non-empty tiles at grid cell (x, y), one per layer in layer order; the list stays valid, and
+    // the same, while the map lives.
+    virtual std::span<const ITileData* const> GetTileData(int x, int y) = 0;
 };
 
 class TileMap : public Engine::Cloneable<TileMap>, public ITileMap {
@@ -73,7 +75,7 @@ public:
     int Width() const override;
     int Height() const override;
     float GridSize() const override { return 1.0f; }
-    const std::vector<const ITileData*>& GetTileData(int x, int y) override;
+    std::span<const ITileData* const> GetTileData(int x, int y) override;
 
     // The selected layers, their offsets and the trimmed bounds in layer cells (inclusive).
     const std::vector<Engine::TileLayer*>& Layers() const;
@@ -87,9 +89,11 @@ protected:
     void Awake() override;
 
 private:
+    // A cell's list: `count` entries of views_ from `first`, once `built`.
     struct CellTiles {
-        std::vector<TileData> tiles;
-        std::vector<const ITileData*> views;
+        std::uint32_t first = 0;
+        std::uint16_t count = 0;
+        bool built = false;
     };
 
     void EnsureInitialized() const;
@@ -101,7 +105,10 @@ private:
     mutable std::vector<Engine::TileLayer*> tileMaps_;
     mutable std::vector<int> tilesetOffsets_;
     mutable int minX_ = 0, maxX_ = -1, minY_ = 0, maxY_ = -1;
-    std::unordered_map<std::uint64_t, CellTiles> cachedTilesData_;
+    // Sized at the first request for the whole grid, never grown: the lists point into tiles_.
+    std::vector<CellTiles> cells_;
+    std::vector<TileData> tiles_;
+    std::vector<const ITileData*> views_;
 };
 
 }  // namespace Ruskel

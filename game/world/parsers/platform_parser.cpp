@@ -29,7 +29,7 @@ PlatformParser::PlatformParser(HandledTiles& handledTiles) : handledTiles_(handl
 void PlatformParser::Parse(IEntityManager& manager, ITileMap& map) {
     for (int y = 0; y < map.Height(); ++y) {
         for (int x = 0; x < map.Width(); ++x) {
-            const std::vector<const ITileData*> tiles = map.GetTileData(x, y);
+            const std::span<const ITileData* const> tiles = map.GetTileData(x, y);
             for (const ITileData* tile : tiles)
                 if (IsPlatformTile(*tile) && !handledTiles_.Contains(x, y)) HandlePlatform(manager, map, x, y, *tile);
         }
@@ -41,7 +41,7 @@ void PlatformParser::HandlePlatform(IEntityManager& manager, ITileMap& map, int 
     ParseUtils::Dfs(map.Width(), map.Height(), x, y, [&](int cx, int cy) {
         if (handledTiles_.Contains(cx, cy)) return false;
         if (cx != x || cy != y) {
-            const std::vector<const ITileData*>& tiles = map.GetTileData(cx, cy);
+            const std::span<const ITileData* const> tiles = map.GetTileData(cx, cy);
             if (tiles.size() != 1 || !IsPlatformTile(*tiles.front())) return false;
             minX = std::min(minX, cx);
             minY = std::min(minY, cy);

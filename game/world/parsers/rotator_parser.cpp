@@ -42,8 +42,8 @@ RotatorParser::RotatorParser(HandledTiles& handledTiles)
 void RotatorParser::Parse(IEntityManager& manager, ITileMap& map) {
     for (int y = 0; y < map.Height(); ++y) {
         for (int x = 0; x < map.Width(); ++x) {
-            // A copy: handling the rotator reads other cells of the map.
-            const std::vector<const ITileData*> tiles = map.GetTileData(x, y);
+            // Handling the rotator reads other cells of the map; this cell's list stays as it is.
+            const std::span<const ITileData* const> tiles = map.GetTileData(x, y);
             for (const ITileData* tile : tiles)
                 if (IsRotatorTile(*tile)) HandleRotator(manager, map, x, y, *tile);
         }

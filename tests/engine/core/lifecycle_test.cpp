@@ -289,6 +289,70 @@ TEST_F(LifecycleTest, TeardownDestroysEverything) {
     EXPECT_THROW(Object::Create("x"), std::logic_error);
 }
 
+// Journals its hooks like Probe and runs `onDisable` / `onDestroy` after noting them.
+class Meddler : public Probe {
+public:
+    using Probe::Probe;
+    std::function<void()> onDisable, onDestroy;
+
+protected:
+    void OnDisable() override {
+        Probe::OnDisable();
+        if (onDisable) onDisable();
+    }
+    void OnDestroy() override {
+        Probe::OnDestroy();
+        if (onDestroy) onDestroy();
+    }
+};
+
+TEST_F(LifecycleTest, AnOnDestroyThatFreesAPartOfTheTreeLeavesTheRestTheirOnDestroy) {
+    Object* root = Object::Create("root");
+    auto& a = Object::Create("a", root)->AddComponent<Meddler>(journal, "a");
+    Object* b = Object::Create("b", root);
+    b->AddComponent<Probe>(journal, "b");
+    auto& b2 = b->AddComponent<Probe>(journal, "b2");
+    Object::Create("c", root)->AddComponent<Probe>(journal, "c");
+    Ref<Probe> refB2(&b2);
+    a.onDestroy = [&] { Object::DestroyImmediate(b); };
+    journal.clear();
+    Object::DestroyImmediate(root);
+    EXPECT_THAT(journal, ElementsAre("a.OnDisable", "b.OnDisable", "b2.OnDisable", "c.OnDisable", "a.OnDestroy",
+                                     "b.OnDestroy", "b2.OnDestroy", "c.OnDestroy"));
+    EXPECT_FALSE(refB2);
+    EXPECT_TRUE(runtime->RootObjects().empty());
+}
+
+TEST_F(LifecycleTest, AnOnDestroyThatFreesALaterComponentOfItsObjectSkipsIt) {
+    Object* root = Object::Create("root");
+    auto& first = root->AddComponent<Meddler>(journal, "first");
+    auto& second = root->AddComponent<Probe>(journal, "second");
+    root->AddComponent<Probe>(journal, "third");
+    first.onDestroy = [&] { Object::DestroyImmediate(&second); };
+    journal.clear();
+    Object::DestroyImmediate(root);
+    // The second was already given its OnDestroy when it was freed: once only.
+    EXPECT_THAT(journal, ElementsAre("first.OnDisable", "second.OnDisable", "third.OnDisable", "first.OnDestroy",
+                                     "second.OnDestroy", "third.OnDestroy"));
+}
+
+TEST_F(LifecycleTest, AnObjectMovedIntoTheTreeByAnOnDisableIsFreedWithItAfterItsOnDestroy) {
+    Object* root = Object::Create("root");
+    auto& a = Object::Create("a", root)->AddComponent<Meddler>(journal, "a");
+    Object* outsider = Object::Create("outsider");
+    outsider->AddComponent<Probe>(journal, "outsider");
+    Ref<Object> refOutsider(outsider);
+    a.onDisable = [&] { outsider->SetParent(root); };
+    journal.clear();
+    Object::DestroyImmediate(root);
+    Journal destroyed;
+    for (const std::string& line : journal)
+        if (line.ends_with(".OnDestroy")) destroyed.push_back(line);
+    EXPECT_THAT(destroyed, ElementsAre("a.OnDestroy", "outsider.OnDestroy"));
+    EXPECT_FALSE(refOutsider);
+    EXPECT_TRUE(runtime->RootObjects().empty());
+}
+
 struct Phoenix : Component {
     static inline int rebirths = 0;
     void OnDestroy() override {

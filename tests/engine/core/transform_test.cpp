@@ -1,3 +1,4 @@
+#include <array>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -198,6 +199,40 @@ TEST_F(TransformTest, ListenersHearEveryChangeOfTheirTransformOrAnAncestorUntilR
         SCOPED_TRACE(c.name);
         c.change();
         EXPECT_EQ(counter.heard, c.heard);
+    }
+}
+
+TEST_F(TransformTest, SeveralListenersHearUntilEachIsRemovedWhateverTheOrder) {
+    struct Counter final : TransformListener {
+        int heard = 0;
+        void TransformChanged() override { ++heard; }
+    };
+    Object* o = Object::Create("o");
+    Transform& t = o->GetTransform();
+    Counter a, b, c;
+    t.AddListener(a);
+    t.AddListener(b);
+    t.AddListener(c);
+    t.AddListener(b);  // twice: told twice
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::array<int, 3> heard;  // a, b, c after the change and one move
+    };
+    const Case cases[] = {
+        {"all listening", [] {}, {1, 2, 1}},
+        {"the first removed", [&] { t.RemoveListener(a); }, {1, 4, 2}},
+        {"an absent one removed", [&] { t.RemoveListener(a); }, {1, 6, 3}},
+        {"one of the twice-added removed", [&] { t.RemoveListener(b); }, {1, 7, 4}},
+        {"the last ones removed", [&] { t.RemoveListener(b); t.RemoveListener(c); }, {1, 7, 4}},
+        {"the first added again", [&] { t.AddListener(a); }, {2, 7, 4}},
+    };
+    for (const Case& step : cases) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        t.SetLocalPosition({1, 0, 0});
+        EXPECT_EQ((std::array<int, 3>{a.heard, b.heard, c.heard}), step.heard);
     }
 }
 

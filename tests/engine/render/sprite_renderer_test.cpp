@@ -221,6 +221,10 @@ TEST_F(SpriteRendererTest, PngUnderTheResourceRootLoadsOncePerPath) {
     Sprite b = Sprite::Load("Images/Test/pair", 10.0f);
     ASSERT_TRUE(a.IsValid());
     EXPECT_EQ(a.GetImage(), b.GetImage()) << "one picture per path";
+    EXPECT_EQ(a.Name(), "Images/Test/pair");
+    EXPECT_EQ(Sprite(b).Name(), "Images/Test/pair");
+    Image::ClearCache();  // the sprites keep their picture, and with it their name
+    EXPECT_EQ(b.Name(), "Images/Test/pair");
     EXPECT_EQ(a.WorldSize(), (Vec2{2, 1}));
     Object* o = Object::Create("Loaded");
     o->AddComponent<SpriteRenderer>(a);
@@ -249,6 +253,8 @@ TEST_F(SpriteRendererTest, SheetRegionsAreNamedRectangles) {
 
     Object* o = Object::Create("FromSheet");
     auto& r = o->AddComponent<SpriteRenderer>(sheet.Get("cell_1"));
+    EXPECT_EQ(r.GetSprite().Name(), "cell_1");
+    EXPECT_EQ(Sprite().Name(), "");
     Frame();
     EXPECT_TRUE(Near(PixelAt({0, 0}), kGreen, 0));
     r.SetSprite(sheet.Get("cell_2"));

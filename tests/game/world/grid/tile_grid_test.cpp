@@ -126,7 +126,7 @@ TEST_F(LevelTileMapTest, SelectsLayersAndOffsetsByTileSet) {
     root->SetActive(true);
     EXPECT_EQ(map.Layers(), (std::vector<Engine::TileLayer*>{layers[0], layers[2]}));
     EXPECT_EQ(map.TilesetOffsets(), (std::vector<int>{0, 100}));
-    const auto& tiles = map.GetTileData(1, 0);
+    const auto tiles = map.GetTileData(1, 0);
     ASSERT_EQ(tiles.size(), 1u);
     EXPECT_EQ(tiles[0]->TileId(), static_cast<int>(TileType::Teleporter_03));
 }
@@ -135,13 +135,13 @@ TEST_F(LevelTileMapTest, ACellWithTilesInBothLayersYieldsBothMainFirst) {
     TileMap& map = Template({"tileset", "teleport_tileset"});
     layers[0]->SetCell(0, 0, CellWord::Compose(35, 0, false, true, true));
     layers[1]->SetCell(0, 0, CellWord::Compose(7, 0, false, false, false));
-    const auto& tiles = map.GetTileData(0, 0);
+    const auto tiles = map.GetTileData(0, 0);
     ASSERT_EQ(tiles.size(), 2u);
     EXPECT_EQ(tiles[0]->TileId(), static_cast<int>(TileType::Gun));
     EXPECT_EQ(ParseUtils::ConvertTileDataToDeltaAngle(*tiles[0]), 90.0f);
     EXPECT_EQ(tiles[1]->TileId(), static_cast<int>(TileType::Teleporter_07));
     // Built once: the same list afterwards.
-    EXPECT_EQ(&map.GetTileData(0, 0), &tiles);
+    EXPECT_EQ(map.GetTileData(0, 0).data(), tiles.data());
     EXPECT_TRUE(map.GetTileData(5, 5).empty());
 }
 
