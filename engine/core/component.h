@@ -62,8 +62,10 @@ public:
 
 protected:
     Component() = default;
-    // Copies the enabled flag only: the copy is a new, unattached component with its own lifecycle.
-    Component(const Component& other) : enabled_(other.enabled_) {}
+    // Copies the enabled flag and what the class asked to receive: the copy is a new, unattached
+    // component with its own lifecycle.
+    Component(const Component& other)
+        : enabled_(other.enabled_), receivesTransformChanges_(other.receivesTransformChanges_) {}
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -74,8 +76,13 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // Called at once on the live components of the object whose place changed (not on its descendants,
-    // whose world values follow): layouts above the core mark what they must redo.
+    // whose world values follow): layouts above the core mark what they must redo. Only a component
+    // that called ReceiveTransformChanges() is called.
     virtual void OnTransformChanged(TransformChange /*change*/) {}
+    // A class that overrides OnTransformChanged calls this in its constructor, before the component is
+    // attached. An object tells its changes only to such components, so a moving object whose
+    // components do not care (a body's pose written back at every step) pays nothing for them.
+    void ReceiveTransformChanges() { receivesTransformChanges_ = true; }
 
 private:
     friend class Object;
@@ -91,6 +98,7 @@ private:
     bool destroyed_ = false;
     bool destroyDone_ = false;  // OnDestroy delivered
     bool updateInherited_ = false;  // Update is this class's empty one
+    bool receivesTransformChanges_ = false;
     // Given by the object when attached (see liveness.h); made on demand before that.
     mutable std::shared_ptr<LivenessToken> alive_;
 };

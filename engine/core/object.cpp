@@ -182,6 +182,7 @@ Component& Object::Attach(std::unique_ptr<Component> component) {
     GiveToken(c);
     components_.push_back(std::move(component));
     ++componentsVersion_;
+    if (c.receivesTransformChanges_) ++transformReceivers_;
     if (destroyed_) {
         c.destroyed_ = true;
         c.alive_->alive = false;
@@ -208,6 +209,7 @@ std::unique_ptr<Object> Object::CloneTree(Object* cloneParent) const {
                                    "' cannot be cloned");
         copy->object_ = clone.get();
         clone->GiveToken(*copy);
+        if (copy->receivesTransformChanges_) ++clone->transformReceivers_;
         clone->components_.push_back(std::move(copy));
         ++clone->componentsVersion_;
     }

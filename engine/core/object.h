@@ -132,6 +132,8 @@ private:
     Object* parent_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    // How many of them receive OnTransformChanged (Component::ReceiveTransformChanges).
+    std::uint32_t transformReceivers_ = 0;
     std::uint64_t componentsVersion_ = 1;
     bool activeSelf_ = true;
     bool destroyed_ = false;

@@ -102,9 +102,10 @@ void RuntimeWorld::Resume() {
 }
 
 void RuntimeWorld::NotifyTransformChanged(Object& o, TransformChange change) {
+    if (o.transformReceivers_ == 0) return;
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
         Component* c = o.components_[i].get();
-        if (!c->destroyed_) c->OnTransformChanged(change);
+        if (c->receivesTransformChanges_ && !c->destroyed_) c->OnTransformChanged(change);
     }
 }
 
@@ -177,6 +178,7 @@ void RuntimeWorld::FinishDestroy(Component& c) {
     std::unique_ptr<Component> owned = std::move(*it);
     list.erase(it);
     ++c.object_->componentsVersion_;
+    if (c.receivesTransformChanges_) --c.object_->transformReceivers_;
     ++frees;
     owned.reset();
 }

@@ -29,7 +29,7 @@ class Canvas;
 
 class RectTransform : public Cloneable<RectTransform> {
 public:
-    RectTransform() = default;
+    RectTransform() { ReceiveTransformChanges(); }
     RectTransform(const RectTransform& other);
 
     Vec2 AnchorMin() const { return anchorMin_; }

@@ -236,6 +236,46 @@ TEST_F(TransformTest, SeveralListenersHearUntilEachIsRemovedWhateverTheOrder) {
     }
 }
 
+// Components hear of their object's changes only when their class asked to: one that did (and its
+// clone) hears each local and hierarchy change, one that did not is never called, and an object whose
+// receiver was destroyed tells nobody.
+TEST_F(TransformTest, OnlyComponentsThatAskHearTheirObjectsChanges) {
+    struct Heard {
+        int local = 0, hierarchy = 0;
+    };
+    struct Receiver final : Cloneable<Receiver> {
+        Heard* heard;
+        explicit Receiver(Heard* h) : heard(h) { ReceiveTransformChanges(); }
+        void OnTransformChanged(TransformChange change) override {
+            ++(change == TransformChange::Local ? heard->local : heard->hierarchy);
+        }
+    };
+    struct Deaf final : Cloneable<Deaf> {
+        Heard* heard;
+        explicit Deaf(Heard* h) : heard(h) {}
+        void OnTransformChanged(TransformChange) override { ++heard->local; }
+    };
+    Heard receiver, deaf;
+    Object* parent = Object::Create("parent");
+    Object* o = Object::Create("o");
+    auto& listening = o->AddComponent<Receiver>(&receiver);
+    o->AddComponent<Deaf>(&deaf);
+    o->GetTransform().SetLocalPosition({1, 0, 0});
+    o->GetTransform().SetLocalRotationZ(30);
+    o->SetParent(parent, false);
+    EXPECT_EQ(receiver.local, 2);
+    EXPECT_EQ(receiver.hierarchy, 2);  // leaving the old place and joining the new one
+
+    Object* clone = Object::Instantiate(*o);
+    clone->GetTransform().SetLocalScale({2, 2, 1});
+    EXPECT_EQ(receiver.local, 3);  // the clone's receiver, sharing the counts
+
+    Object::DestroyImmediate(&listening);
+    o->GetTransform().SetLocalPosition({2, 0, 0});
+    EXPECT_EQ(receiver.local, 3);
+    EXPECT_EQ(deaf.local, 0);
+}
+
 TEST(MathTest, HelpersAndExactQuarterTurns) {
     EXPECT_EQ(Rotate({0, 1}, 90), Vec2(-1, 0));
     EXPECT_EQ(Rotate({1, 0}, -270), Vec2(0, 1));
