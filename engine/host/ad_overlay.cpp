@@ -90,7 +90,11 @@ void AdOverlay::DrawText(const RenderContext& context, const std::string& text, 
     const Sprite& sprite = it->second;
     if (!sprite) return;
     const Rect pixels = sprite.PixelRect();
-    context.DrawSprite(sprite, centre, {pixels.width, pixels.height}, 0, false, false, colour);
+    // Drawn at its own size on whole output pixels: a text placed half a pixel off loses or doubles columns
+    // of its glyphs when sampled (a banner centred on a fractional point in a resized window).
+    const Vec2 corner{std::round(centre.x - pixels.width / 2), std::round(centre.y - pixels.height / 2)};
+    context.DrawSprite(sprite, corner + Vec2{pixels.width / 2, pixels.height / 2}, {pixels.width, pixels.height}, 0,
+                       false, false, colour);
 }
 
 Rect AdOverlay::Area(PixelSize output) const {

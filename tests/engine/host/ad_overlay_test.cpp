@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cmath>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/host/simulated_native_host.h"
 #include "engine/input/input.h"
 #include "engine/render/display.h"
+#include "engine/render/draw_list.h"
 #include "engine/tasks/clock.h"
 #include "engine/tasks/task_scheduler.h"
 
@@ -159,6 +161,26 @@ TEST_F(AdOverlayTest, ABannerIsDrawnAtItsGeometryAndTakesItsTaps) {
     Engine::Input::HandleEvent(MouseDown(120, 400));  // beside the banner: the game's
     EXPECT_TRUE(Engine::Input::GetMouseButtonDown(0));
     EXPECT_TRUE(Take().empty());
+}
+
+// A banner placed on an odd point of the view sits on half pixels of the output; its text is still drawn
+// on whole pixels (half a pixel off, sampling drops or doubles columns of its glyphs).
+TEST_F(AdOverlayTest, ABannersTextIsDrawnOnWholePixels) {
+    host_->Call("HostAdsBridgeCreateBannerAd", R"({"adId":"b","adSize":0})");
+    host_->Call("HostBannerAd_load_b", "");
+    host_->Call("HostBannerAd_setPosition_b", R"({"x":221,"y":1801})");
+    host_->Call("HostBannerAd_setVisible_b", "true");
+    Take();
+    display_->Draw();
+    int texts = 0;
+    for (const Engine::DrawCommand& c : display_->ShownFrame().Commands()) {
+        if (c.kind != Engine::DrawCommand::Kind::Copy) continue;
+        ++texts;
+        EXPECT_EQ(c.target.x, std::round(c.target.x));
+        EXPECT_EQ(c.target.y, std::round(c.target.y));
+        EXPECT_EQ(c.target.w, static_cast<float>(c.source.w));  // at its own size
+    }
+    EXPECT_EQ(texts, 1);
 }
 
 // The banner and the full-screen ad sit in the letterboxed game area, as the screens do, whatever size
