@@ -32,8 +32,7 @@ void Scheduler::Awake() {
     if (!updater) updater = &GetObject().AddComponent<Updater>();
     // The Updater outlives this component only when it was removed on its own: the callbacks check.
     Engine::Ref<Scheduler> self(this);
-    updater_ = Engine::Ref<Updater>(updater);
-    updateIndex_ = updater->UpdateCount();
+    updateSwitch_ = updater->NextUpdateSwitch();
     updater->OnBegin([self] {
         if (Scheduler* s = self.Get()) s->isProcessing_ = false;
     });
@@ -51,7 +50,7 @@ void Scheduler::RestIfIdle() {
     const bool awake = isProcessing_ || !entries_.empty() || !toBeAddedEntries_.empty() || !toBeRemovedEntries_.empty();
     if (awake == updateAwake_) return;
     updateAwake_ = awake;
-    if (Updater* updater = updater_.Get()) updater->SetUpdateAwake(updateIndex_, awake);
+    updateSwitch_.SetAwake(awake);
 }
 
 Scheduler& Scheduler::Schedule(std::string key, float interval, Action action) {

@@ -13,19 +13,16 @@
 // A key is scheduled at most once at a time: scheduling a key that is already scheduled keeps the
 // running timer and logs a warning. Sums of deltas are single-precision, as the step is. While no timer
 // is scheduled its update callback sleeps (Updater::SetUpdateAwake): a tick would do nothing.
-#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/ref.h"
 #include "game/world/entity/entity_component.h"
+#include "game/world/entity/updater.h"
 
 namespace Ruskel {
-
-class Updater;
 
 class Scheduler : public Engine::Cloneable<Scheduler, EntityComponent> {
 public:
@@ -103,8 +100,7 @@ private:
     std::vector<Entries::iterator> expiredEntries_;
     bool isProcessing_ = false;
     bool clearAfterTick_ = false;
-    Engine::Ref<Updater> updater_;
-    std::size_t updateIndex_ = 0;
+    UpdateSwitch updateSwitch_;
     bool updateAwake_ = true;  // as last handed to the Updater (a callback is registered awake)
 };
 

@@ -55,6 +55,17 @@ void Updater::SetUpdateAwake(std::size_t index, bool awake) {
         --awakeUpdates_;
 }
 
+UpdateSwitch Updater::NextUpdateSwitch() {
+    UpdateSwitch result;
+    result.updater_ = Engine::Ref<Updater>(this);
+    result.index_ = updateCount_;
+    return result;
+}
+
+void UpdateSwitch::SetAwake(bool awake) const {
+    if (Updater* updater = updater_.Get()) updater->SetUpdateAwake(index_, awake);
+}
+
 void Updater::Begin() { RunLastFirst(beginCallbacks_); }
 void Updater::End() { RunLastFirst(endCallbacks_); }
 void Updater::Pause() { RunLastFirst(pauseCallbacks_); }

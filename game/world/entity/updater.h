@@ -9,12 +9,29 @@
 // Components register their callbacks once, when their object is created (Awake), and never remove them,
 // so a pooled object keeps its callbacks across reuse. A copy (a template's clone) starts without
 // callbacks: the clone's own components register theirs.
+#include <cstddef>
 #include <forward_list>
 #include <functional>
 
+#include "engine/core/ref.h"
 #include "game/world/entity/entity_component.h"
 
 namespace Ruskel {
+
+class Updater;
+
+// Puts one update callback of an Updater to sleep or wakes it (Updater::SetUpdateAwake), for the
+// component that registered it; does nothing once the Updater is gone. Made by Updater::NextUpdateSwitch.
+class UpdateSwitch {
+public:
+    UpdateSwitch() = default;
+    void SetAwake(bool awake) const;
+
+private:
+    friend class Updater;
+    Engine::Ref<Updater> updater_;
+    std::size_t index_ = 0;
+};
 
 class Updater : public Engine::Cloneable<Updater, EntityComponent> {
 public:
@@ -44,6 +61,8 @@ public:
     // callback is not run: for one that has nothing to do until its own component changes (an open door),
     // so that a level full of such things costs its steps nothing.
     void SetUpdateAwake(std::size_t index, bool awake);
+    // The switch of the update callback that the next OnUpdate registers.
+    UpdateSwitch NextUpdateSwitch();
     // False while every update callback sleeps (or none is registered): ProcessUpdate would run nothing,
     // and the update activity passes this Updater over.
     bool IsAwake() const { return awakeUpdates_ > 0; }

@@ -23,13 +23,12 @@ void Blink::Awake() {
     opened_ = object.FindChild("Opened");
     closed_ = object.FindChild("Closed");
     Updater* updater = &object.GetOrAddComponent<Updater>();
-    updater_ = Engine::Ref<Updater>(updater);
-    updateIndex_ = updater->UpdateCount();
+    updateSwitch_ = updater->NextUpdateSwitch();
     updater->OnBegin([this] { OnBegin(); }).OnUpdate([this](float delta) { OnUpdate(delta); });
 }
 
 void Blink::RestIfIdle() {
-    if (Updater* updater = updater_.Get()) updater->SetUpdateAwake(updateIndex_, isClosed_ || isTouching_);
+    updateSwitch_.SetAwake(isClosed_ || isTouching_);
 }
 
 void Blink::OnBegin() {

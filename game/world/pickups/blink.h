@@ -22,12 +22,11 @@
 //
 // Template: a collider on the gate's object (or its body), the open picture on a child named "Opened"
 // and the closed picture on a child named "Closed".
-#include <cstddef>
-
 #include "engine/core/ref.h"
 #include "engine/physics/contact_receiver_2d.h"
 #include "game/world/effects/sound_source.h"
 #include "game/world/entity/entity.h"
+#include "game/world/entity/updater.h"
 
 namespace Engine {
 class Collider2D;
@@ -35,8 +34,6 @@ class Object;
 }  // namespace Engine
 
 namespace Ruskel {
-
-class Updater;
 
 class Blink : public EntityClass<Blink>, public Engine::ContactReceiver2D {
 public:
@@ -82,8 +79,7 @@ private:
     bool isClosed_ = false;
     bool isTouching_ = false;
     float closedTime_ = 0.0f;
-    Engine::Ref<Updater> updater_;
-    std::size_t updateIndex_ = 0;
+    UpdateSwitch updateSwitch_;
 };
 
 }  // namespace Ruskel

@@ -17,13 +17,12 @@ void Door::Awake() {
     opened_ = object.FindChild("Opened");
     closed_ = object.FindChild("Closed");
     Updater* updater = &object.GetOrAddComponent<Updater>();
-    updater_ = Engine::Ref<Updater>(updater);
-    updateIndex_ = updater->UpdateCount();
+    updateSwitch_ = updater->NextUpdateSwitch();
     updater->OnBegin([this] { Open(); }).OnUpdate([this](float) { OnUpdate(); });
 }
 
 void Door::RestIfIdle() {
-    if (Updater* updater = updater_.Get()) updater->SetUpdateAwake(updateIndex_, isClosed_ || closePending_);
+    updateSwitch_.SetAwake(isClosed_ || closePending_);
 }
 
 void Door::OnUpdate() {

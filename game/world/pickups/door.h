@@ -9,12 +9,11 @@
 //
 // Template: a collider on the door's object (or its body), and the pictures on child objects named
 // "Opened" and "Closed".
-#include <cstddef>
-
 #include "engine/core/ref.h"
 #include "engine/physics/contact_receiver_2d.h"
 #include "game/world/effects/sound_source.h"
 #include "game/world/entity/entity.h"
+#include "game/world/entity/updater.h"
 
 namespace Engine {
 class Collider2D;
@@ -22,8 +21,6 @@ class Object;
 }  // namespace Engine
 
 namespace Ruskel {
-
-class Updater;
 
 class Door : public EntityClass<Door>, public Engine::ContactReceiver2D {
 public:
@@ -52,8 +49,7 @@ private:
     Engine::Ref<Engine::Object> closed_;
     bool isClosed_ = false;
     bool closePending_ = false;  // the character left while still overlapping: close once it is clear
-    Engine::Ref<Updater> updater_;
-    std::size_t updateIndex_ = 0;
+    UpdateSwitch updateSwitch_;
 };
 
 }  // namespace Ruskel
