@@ -8,8 +8,10 @@
 //
 // First tap: the chest pulses four times, plays ClaimGift and gives way to the reward; second tap: the
 // OK button appears; later taps are ignored. OK (or the frame's close button) hides the dialog; the
-// reward is credited once when the player closes it, at the start of the hiding. A chest without a
-// reward credits nothing. Analytics screen "open_chest_dialog" from its first frame until destroyed.
+// reward is credited once when the player closes it, at the start of the hiding, unless the caller has
+// credited it already with CreditNow (a chest whose taking is stored at once: the free chest). A chest
+// without a reward credits nothing. Analytics screen "open_chest_dialog" from its first frame until
+// destroyed.
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +49,9 @@ public:
 
     void OnTap();
     void OnOkPressed();
+    // Credits the reward now (once; closing then credits nothing): for a caller that stores the taking
+    // of the chest and its reward together, so a game ended while the chest is shown loses neither.
+    void CreditNow() { Credit(); }
 
     static void RegisterTemplate();
     static void Build(Engine::Object& root);

@@ -5,6 +5,7 @@
 #include "framework/data_manager.h"
 #include "framework/service_locator.h"
 #include "game/services/store_item_id.h"
+#include "engine/core/object.h"
 #include "engine/ui/canvas.h"
 #include "game/ui/rewards/open_chest_dialog.h"
 
@@ -19,10 +20,18 @@ void ChestShopLayer::Initialize() {
     storeManager_ = Ovra::ServiceLocator::Resolve<IStoreManager>();
 }
 
-void ChestShopLayer::OpenChest(const Chest& chest, Engine::Canvas* canvas) {
+void ChestShopLayer::OpenChest(const Chest& chest, Engine::Canvas* canvas) { Open(chest, canvas, false); }
+
+void ChestShopLayer::Open(const Chest& chest, Engine::Canvas* canvas, bool creditNow) {
     OpenChestDialog* dialog = OpenChestDialog::Create();
-    if (dialog == nullptr || canvas == nullptr) return;
+    if (dialog == nullptr) return;
     dialog->SetChest(chest);
+    if (creditNow) dialog->CreditNow();
+    // Nowhere to show it (a credited reward is the player's all the same).
+    if (canvas == nullptr) {
+        Engine::Object::Destroy(&dialog->GetObject());
+        return;
+    }
     dialog->Show(*canvas);
 }
 
@@ -38,7 +47,9 @@ void ChestShopLayer::OpenFreeChest(const Chest& chest, Engine::Canvas* canvas) {
     auto logger = Ovra::ServiceLocator::Resolve<ILoggerManager>();
     Ovra::DataTransaction transaction(*Ovra::ServiceLocator::Resolve<Ovra::IDataManager>());
     chests->ReceiveFreeChest();
-    OpenChest(chest, canvas);
+    // The reward is credited with the taking: a game ended while the chest is shown (closed, killed)
+    // must not have used up the free chest for nothing.
+    Open(chest, canvas, true);
     logger->Log("open_free_chest", 1);
 }
 

@@ -28,9 +28,9 @@ public:
     // Spends the chest's price when the coins suffice and logs "open_chest"; otherwise nothing.
     void Buy(const Chest& chest);
     // Restarts the free chest's cooldown (and schedules its notification), opens the chest on the canvas
-    // and logs "open_free_chest". The cooldown, the notification and the logged event are stored as one:
-    // a process killed at any moment has taken the chest with all of them or not at all. The reward is
-    // credited by the chest dialog when the player claims it. The caller checks that the chest is free.
+    // with its reward credited and logs "open_free_chest". The cooldown, the notification, the reward and
+    // the logged event are stored as one: a process killed (or closed) at any moment has taken the chest
+    // with all of them or not at all. The caller checks that the chest is free.
     static void OpenFreeChest(const Chest& chest, Engine::Canvas* canvas);
 
 protected:
@@ -38,6 +38,8 @@ protected:
 
 private:
     void Initialize();
+    // Shows the chest's dialog; creditNow: its reward is credited at once rather than when it closes.
+    static void Open(const Chest& chest, Engine::Canvas* canvas, bool creditNow);
 
     std::shared_ptr<IAdsManager> adsManager_;
     std::shared_ptr<IChestManager> chestManager_;

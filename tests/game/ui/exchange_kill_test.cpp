@@ -1,5 +1,6 @@
 // The game killed at each write of an exchange made on its screens (coins for a booster level, for a
-// character, for energy; a claimed mission task and its reward; the free chest and its notification):
+// character, for energy; a claimed mission task and its reward; the free chest, its notification and
+// its reward):
 // whichever write the kill comes at, the next start finds all of the exchange or none of it. The kill
 // is a real SIGKILL of a child process running the whole game over its real preference file, at the
 // exact write-ahead-log write where a transaction begins.
@@ -133,8 +134,12 @@ const Exchange kExchanges[] = {
          if (auto text = store.Get(Engine::LocalNotifications::StoreKey)) {
              if (auto json = Engine::ParseJson(*text); json && json->contains("notifications")) sent = (*json)["notifications"].size();
          }
+         // The drawn reward differs from run to run: whether anything was credited.
+         const std::string balances = Member(store.Get("store_manager"), "balances");
+         const bool credited = balances.find_first_of("123456789") != std::string::npos;
          return "taken " + std::string(store.Has("last_free_chest_time") ? "yes" : "no") + " notifications " +
-                std::to_string(sent) + " ids " + Member(store.Get("notification_manager"), "identifierDictionary");
+                std::to_string(sent) + " ids " + Member(store.Get("notification_manager"), "identifierDictionary") +
+                " credited " + (credited ? "yes" : "no");
      }},
 };
 

@@ -82,7 +82,7 @@ protected:
     Testing::GameRig rig;
 };
 
-TEST_F(FreeChestFlow, APressOpensTheChestRestartsTheCooldownAndTheClaimCreditsOnce) {
+TEST_F(FreeChestFlow, APressOpensTheChestRestartsTheCooldownAndCreditsTheRewardOnce) {
     auto& h = rig.Harness();
     auto data = Ovra::ServiceLocator::Resolve<Ovra::IDataManager>();
     ASSERT_EQ(h.Text("Canvas/FreeChest/Remaining"), "Available Now");
@@ -93,7 +93,10 @@ TEST_F(FreeChestFlow, APressOpensTheChestRestartsTheCooldownAndTheClaimCreditsOn
     EXPECT_EQ(Remaining(), 14400);
     EXPECT_EQ(h.Text("Canvas/FreeChest/Remaining"), "Next in 04:00:00");
     EXPECT_NE(data->GetText("notification_manager").value_or("").find("Chest"), std::string::npos);
-    EXPECT_EQ(Balance(reward.name), 0);  // credited when claimed, not before
+    // Credited with the taking of the chest, so a game ended while it is shown loses nothing; the claim
+    // credits nothing more.
+    EXPECT_EQ(Balance(reward.name), reward.count);
+    EXPECT_TRUE(ChestDialog()->IsCredited());
     Claim();
     EXPECT_EQ(Balance(reward.name), reward.count);
     h.Advance(1);
@@ -131,18 +134,27 @@ TEST_F(FreeChestFlow, TheOpenedChestCountsForTheFreeChestMissionTask) {
     EXPECT_EQ(logged, std::vector<std::string>{"open_free_chest"});
 }
 
-// The process killed at a moment of the flow, then started again on the same data folder: the chest is
-// never to be had twice, and a claimed reward is never lost.
-enum class KillMoment { AfterTheChestOpened, RightAfterTheClaim, AfterTheDialogClosed };
+// The game ended at a moment of the flow, then started again on the same data folder: the chest is
+// never to be had twice, and its reward is never lost, also when the game ends while the chest is
+// still shown (unopened, or opened with the reward on view).
+enum class KillMoment { AfterTheChestOpened, WithTheRewardShown, RightAfterTheClaim, AfterTheDialogClosed };
 
 class FreeChestKill : public FreeChestFlow, public ::testing::WithParamInterface<KillMoment> {};
 
-TEST_P(FreeChestKill, NeverGrantsTheChestTwiceNorLosesTheClaimedReward) {
+TEST_P(FreeChestKill, NeverGrantsTheChestTwiceNorLosesItsReward) {
     const KillMoment moment = GetParam();
     const RewardItem reward = OpenTheFreeChest();
     ASSERT_GT(reward.count, 0);
-    const int claimed = moment == KillMoment::AfterTheChestOpened ? 0 : reward.count;
-    if (moment != KillMoment::AfterTheChestOpened) Claim();
+    const int claimed = reward.count;
+    if (moment == KillMoment::WithTheRewardShown) {
+        auto& h = rig.Harness();
+        h.Advance(0.6);
+        h.TapAt(h.CenterOf(kChestDialog));
+        h.Advance(1.7);
+        ASSERT_TRUE(h.IsShown("Canvas/open_chest_dialog/Background/RewardContainer"));
+    } else if (moment != KillMoment::AfterTheChestOpened) {
+        Claim();
+    }
     if (moment == KillMoment::AfterTheDialogClosed) rig.Harness().Advance(1);
     ASSERT_TRUE(rig.Restart());
     EXPECT_GT(Remaining(), 0) << "the free chest is to be had again";
@@ -153,8 +165,8 @@ TEST_P(FreeChestKill, NeverGrantsTheChestTwiceNorLosesTheClaimedReward) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, FreeChestKill,
-                         ::testing::Values(KillMoment::AfterTheChestOpened, KillMoment::RightAfterTheClaim,
-                                           KillMoment::AfterTheDialogClosed));
+                         ::testing::Values(KillMoment::AfterTheChestOpened, KillMoment::WithTheRewardShown,
+                                           KillMoment::RightAfterTheClaim, KillMoment::AfterTheDialogClosed));
 
 }  // namespace
 }  // namespace Ruskel
