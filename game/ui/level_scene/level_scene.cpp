@@ -404,7 +404,18 @@ void LevelScene::OnLevelFailedResult(LevelFailedDialog::Result result) {
     InvalidResult(static_cast<int>(result));
 }
 
+bool LevelScene::AttemptEnding() const {
+    const LevelView* view = levelView_.Get();
+    if (view == nullptr) return false;
+    const LevelView::State state = view->GetState();
+    return state == LevelView::State::Completing || state == LevelView::State::Completed ||
+           state == LevelView::State::Failing || state == LevelView::State::Failed;
+}
+
 void LevelScene::OnPauseButtonPressed() {
+    // The exit reached or the character dead: the end plays out (a pause there could leave for the menu
+    // before the win is recorded).
+    if (AttemptEnding()) return;
     Log(__func__);
     audioManager_->PlaySound(Audio::Tap);
     analyticsManager_->LogEvent(ClickEvent("pause"));
@@ -432,6 +443,10 @@ void LevelScene::OnPauseResult(PauseDialog::Result result) {
 }
 
 void LevelScene::OnShieldButtonPressed() {
+    // A shield asked for once the attempt is ending, or while a revived character is on its way, would
+    // be used by nobody: the ad would be watched for nothing.
+    const LevelView* shown = levelView_.Get();
+    if (shown != nullptr && shown->GetState() != LevelView::State::Playing) return;
     Log(__func__);
     audioManager_->PlaySound(Audio::Tap);
     analyticsManager_->LogEvent(ClickEvent("shield"));

@@ -17,7 +17,9 @@
 // - A level with in-game tutorial steps (ITutorialManager) shows them in the tutorial dialog first, the
 //   level view paused until it closes; the steps are then done for this run.
 // - The pause button pauses the level view and opens the pause dialog; the shield button pauses it and
-//   asks for a rewarded ad that switches the shield on.
+//   asks for a rewarded ad that switches the shield on. Once the exit is reached or the character has
+//   died, both wait for the end to play out (they do nothing); the shield also waits for a revived
+//   character to stand.
 // - Leaving (next, replay, menu) goes through the transition layer and, when the level being left is at
 //   least "interstitial_level", an interstitial ad (game/ui/level_scene/scene_change.h).
 // - Destroyed: the analytics screen stack cleared, the flash stopped, every subscription dropped.
@@ -118,6 +120,8 @@ private:
     void OpenLevel(int level);
     void OpenMenu();
     bool InterstitialDue() const { return level_ >= interstitialLevel_; }
+    // The level view is completing, completed, failing or failed.
+    bool AttemptEnding() const;
 
     std::shared_ptr<LevelSceneWorld> world_;
     Engine::Sequence blinkTween_;

@@ -324,6 +324,58 @@ TEST_F(LevelSceneFail, SevenSecondsRunOutIntoTheFailedDialog) {
     EXPECT_FALSE(rig.services.ads->HasPending());  // level 0 is below "interstitial_level"
 }
 
+// The pause and shield buttons pressed in the moment after the exit was reached or the character died
+// (the level's end delay): the end plays out. A pause there could leave for the menu before the win is
+// recorded, and a shield would be used by nobody (the ad watched for nothing).
+enum class LevelEnd { Won, Lost };
+
+class LevelSceneEnding : public ::testing::TestWithParam<LevelEnd> {};
+
+TEST_P(LevelSceneEnding, ThePauseAndShieldButtonsWaitForTheEndToPlayOut) {
+    LevelFlowRig rig;
+    LevelScene* scene = rig.StartLevel(0);
+    ASSERT_NE(scene, nullptr);
+    const bool won = GetParam() == LevelEnd::Won;
+    if (won) {
+        rig.PlaySolution(0);
+    } else {
+        ASSERT_TRUE(rig.MakeSwipe(MoveDirection::Up));
+        rig.Die();
+    }
+    const LevelView::State ending = won ? LevelView::State::Completing : LevelView::State::Failing;
+    ASSERT_TRUE(rig.h.AdvanceUntil([&] { return scene->View()->GetState() == ending; }, 5));
+    ASSERT_TRUE(rig.h.Tap("Canvas/Top/Pause"));
+    ASSERT_TRUE(rig.h.Tap("Canvas/Top/Shield"));
+    rig.h.Frame();
+    EXPECT_EQ(rig.h.Find("Canvas/PauseDialog"), nullptr);
+    EXPECT_FALSE(scene->View()->IsPaused());
+    EXPECT_EQ(rig.services.ads->rewardedRequests, 0);
+    EXPECT_EQ(rig.h.Find("Canvas/BlockDialog"), nullptr);
+    ASSERT_TRUE(rig.WaitForShown(won ? "Canvas/LevelCompletedDialog" : "Canvas/ReviveDialog", 2));
+    if (won) {
+        EXPECT_EQ(rig.levels->UnlockedLevels(), 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, LevelSceneEnding, ::testing::Values(LevelEnd::Won, LevelEnd::Lost),
+                         [](const auto& info) { return std::string(info.param == LevelEnd::Won ? "Won" : "Lost"); });
+
+// Once revived the level plays on, and the buttons work again.
+TEST_F(LevelSceneFail, AfterTheReviveThePauseAndShieldButtonsWorkAgain) {
+    rig.store->AddBalance(StoreItemId::Coin, 100 - Coins(rig));
+    rig.h.Advance(0.3);
+    ASSERT_TRUE(rig.h.Tap("Canvas/ReviveDialog/Layer/Pay"));
+    ASSERT_TRUE(rig.h.AdvanceUntil([&] { return scene->View()->GetState() == LevelView::State::Playing; }, 2));
+    ASSERT_TRUE(rig.h.Tap("Canvas/Top/Shield"));
+    EXPECT_EQ(rig.services.ads->rewardedRequests, 1);
+    rig.services.ads->Answer({true, ""});
+    rig.h.Advance(0.1);
+    EXPECT_TRUE(scene->View()->CharacterManager().GetCharacter()->IsShieldEnabled());
+    ASSERT_TRUE(rig.h.Tap("Canvas/Top/Pause"));
+    EXPECT_TRUE(scene->View()->IsPaused());
+    EXPECT_NE(rig.h.Find("Canvas/PauseDialog"), nullptr);
+}
+
 TEST(LevelScenePause, PauseSwitchesMusicAndSoundAndResumes) {
     LevelFlowRig rig;
     LevelScene* scene = rig.StartLevel(0);
