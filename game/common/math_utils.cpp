@@ -1,5 +1,6 @@
 #include "game/common/math_utils.h"
 
+#include <limits>
 #include <random>
 
 namespace Ruskel::MathUtils {
@@ -29,6 +30,12 @@ int GetRandomIndexWithWeight(std::span<const int> weights, const RandomRange& ra
 int GetRandomIndexWithWeight(std::span<const int> weights) {
     static thread_local const RandomRange random = DefaultRandom();
     return GetRandomIndexWithWeight(weights, random);
+}
+
+std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
 }
 
 }  // namespace Ruskel::MathUtils

@@ -17,4 +17,8 @@ RandomRange DefaultRandom();
 int GetRandomIndexWithWeight(std::span<const int> weights, const RandomRange& random);
 int GetRandomIndexWithWeight(std::span<const int> weights);
 
+// a + b, held at the ends of the range instead of running past them (stored times and balances may hold
+// any value).
+std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b);
+
 }  // namespace Ruskel::MathUtils

@@ -13,12 +13,6 @@
 namespace Ruskel {
 namespace {
 
-std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
-    if (b > 0 && a > std::numeric_limits<std::int64_t>::max() - b) return std::numeric_limits<std::int64_t>::max();
-    if (b < 0 && a < std::numeric_limits<std::int64_t>::min() - b) return std::numeric_limits<std::int64_t>::min();
-    return a + b;
-}
-
 // The weighted pick, kept inside the list whatever the source answers.
 std::size_t Pick(const std::vector<int>& weights, const MathUtils::RandomRange& random) {
     const int index = MathUtils::GetRandomIndexWithWeight(weights, random);
@@ -92,7 +86,7 @@ std::optional<RewardItem> DefaultChestManager::ReceiveReward(const Chest& chest)
 }
 
 std::int64_t DefaultChestManager::GetRemainingTimeFreeChest() const {
-    return SaturatingAdd(SaturatingAdd(lastFreeChestTime_, config_.freeChestDuration), -timeManager_->Now());
+    return MathUtils::SaturatingAdd(MathUtils::SaturatingAdd(lastFreeChestTime_, config_.freeChestDuration), -timeManager_->Now());
 }
 
 void DefaultChestManager::ReceiveFreeChest() {
@@ -105,7 +99,7 @@ void DefaultChestManager::ReceiveFreeChest() {
 }
 
 void DefaultChestManager::UpdateFreeChestTime(std::int64_t seconds) {
-    lastFreeChestTime_ = SaturatingAdd(lastFreeChestTime_, seconds);
+    lastFreeChestTime_ = MathUtils::SaturatingAdd(lastFreeChestTime_, seconds);
     Save();
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/log/log.h"
 #include "game/services/config_source.h"
+#include "game/common/math_utils.h"
 
 namespace Ruskel {
 
@@ -51,7 +52,8 @@ Engine::Task<bool> DefaultEnergyManager::Start() {
 std::int64_t DefaultEnergyManager::GetRemainingTime() {
     const std::int64_t now = timeManager_->Now();
     if (data_.energy >= MaxEnergy) return 0;
-    return config_.duration + data_.lastTime - now;
+    // A stored start may lie anywhere in the range (a clock once set far ahead): held at its ends.
+    return MathUtils::SaturatingAdd(MathUtils::SaturatingAdd(data_.lastTime, -now), config_.duration);
 }
 
 void DefaultEnergyManager::AddEnergy(int energy) {

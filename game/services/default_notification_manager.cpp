@@ -10,6 +10,7 @@
 
 #include "engine/log/log.h"
 #include "game/services/config_source.h"
+#include "game/common/math_utils.h"
 
 namespace Ruskel {
 namespace {
@@ -24,12 +25,6 @@ std::optional<NotifyType> KindOfIntent(std::string_view data) {
     const auto type = static_cast<NotifyType>(number);
     if (!Engine::EnumToName(type, kNotifyTypeNames)) return std::nullopt;
     return type;
-}
-
-std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
-    if (b > 0 && a > std::numeric_limits<std::int64_t>::max() - b) return std::numeric_limits<std::int64_t>::max();
-    if (b < 0 && a < std::numeric_limits<std::int64_t>::min() - b) return std::numeric_limits<std::int64_t>::min();
-    return a + b;
 }
 
 }  // namespace
@@ -101,7 +96,7 @@ void DefaultNotificationManager::Notify(NotifyType type, std::int64_t time) {
         Engine::LocalNotification{
             .title = info.title,
             .text = info.texts[index],
-            .fireTime = SaturatingAdd(notifications_->Now(), time),
+            .fireTime = MathUtils::SaturatingAdd(notifications_->Now(), time),
             .intentData = IntentData(type),
         },
         ChannelId);

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "engine/log/log.h"
+#include "game/common/math_utils.h"
 
 namespace Ruskel {
 namespace {
@@ -20,12 +21,6 @@ std::int64_t SaturatingMultiply(std::int64_t a, std::int64_t b) {
     std::int64_t product = 0;
     if (!__builtin_mul_overflow(a, b, &product)) return product;
     return (a < 0) == (b < 0) ? kMax64 : kMin64;
-}
-
-std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
-    std::int64_t sum = 0;
-    if (!__builtin_add_overflow(a, b, &sum)) return sum;
-    return b > 0 ? kMax64 : kMin64;
 }
 
 // Whether the id can be stored: a JSON member name must be valid UTF-8.
@@ -133,7 +128,7 @@ bool DefaultStoreManager::Collect(const IStoreItem& item, std::int64_t times, bo
             if (same == out.end()) {
                 out.emplace_back(id, total);
             } else {
-                same->second = SaturatingAdd(same->second, total);
+                same->second = MathUtils::SaturatingAdd(same->second, total);
             }
         }
     }
@@ -237,7 +232,7 @@ void DefaultStoreManager::Change(std::string_view itemId, std::int64_t amount) {
         entry = std::prev(data_.balances.end());
     }
     const int before = entry->second;
-    const int after = ToBalance(SaturatingAdd(before, amount));
+    const int after = ToBalance(MathUtils::SaturatingAdd(before, amount));
     entry->second = after;
     try {
         dataManager_->Set(Data::Key, data_);

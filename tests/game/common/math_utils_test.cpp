@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -10,6 +11,7 @@ namespace {
 
 using Ruskel::MathUtils::GetRandomIndexWithWeight;
 using Ruskel::MathUtils::RandomRange;
+using Ruskel::MathUtils::SaturatingAdd;
 
 // Answers every draw in [lo, hi] once, one per call, recording the bounds asked for.
 struct SweepRandom {
@@ -84,6 +86,18 @@ TEST(GetRandomIndexWithWeight, DefaultSourceNeverPicksAZeroWeight) {
         const int index = GetRandomIndexWithWeight(weights);
         EXPECT_TRUE(index == 1 || index == 3) << index;
     }
+}
+
+TEST(SaturatingAdd, HoldsAtTheEndsOfTheRange) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    const struct {
+        std::int64_t a, b, sum;
+    } cases[] = {
+        {2, 3, 5}, {-2, -3, -5}, {kMax, 1, kMax}, {kMax, kMax, kMax}, {kMax - 1, 1, kMax},
+        {kMin, -1, kMin}, {kMin, kMin, kMin}, {kMin, kMax, -1}, {kMax, -1, kMax - 1}, {1800, kMax, kMax},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SaturatingAdd(c.a, c.b), c.sum) << c.a << " + " << c.b;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -161,6 +162,21 @@ TEST(EnergyManager, SecondsBeyond2038AreStoredAsTheirDigits) {
     EXPECT_EQ(services.Stored("energy_manager"), EnergyText(0, later));
     services.clock->seconds = later + services.energy->GetConfig().duration - 5;
     EXPECT_EQ(services.energy->GetRemainingTime(), 5);
+}
+
+// A stored period start at the far end of the range (a clock that once read a date centuries ahead, or
+// an edited file): the unit waits for that time, however far off; the remaining time is never read as
+// due or overdue by running past the end of the range.
+TEST(EnergyManager, APeriodStartAtTheEndOfTheRangeIsNeverDue) {
+    constexpr std::int64_t kLast = std::numeric_limits<std::int64_t>::max();
+    for (const std::int64_t lastTime : {kLast, kLast - 1000}) {
+        SCOPED_TRACE(lastTime);
+        Rig rig(EnergyText(0, lastTime));
+        EXPECT_EQ(rig.energy->GetRemainingTime(), lastTime - kT0 + rig.D());
+        rig.energy->CheckRefillWhenStart();
+        EXPECT_EQ(rig.energy->GetEnergy(), 0);
+        EXPECT_EQ(rig.Stored("energy_manager"), EnergyText(0, lastTime));
+    }
 }
 
 TEST(EnergyManager, AnEnergyAboveTheMaximumReadsAsFull) {
