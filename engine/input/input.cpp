@@ -178,6 +178,22 @@ void ReleaseAllKeys() {
     s.keysHeld.reset();
 }
 
+// The window was lost in the middle of a press: its release goes elsewhere, or nowhere. The mouse's
+// touch ends canceled where it stands and every mouse button is let go; left alive, the touch would
+// follow the pointer's later moves as a drag with no button held.
+void ReleaseMouse() {
+    State& s = S();
+    if (Tracked* t = Find(true, 0, 0)) {
+        const bool primary = t->primary;
+        End(*t, t->touch.position, TouchPhase::Canceled);
+        if (primary) ReleasePrimary(s.pointer);
+    }
+    for (std::size_t b = 1; b < s.held.size(); ++b) {
+        if (s.held[b]) s.up[b] = true;
+        s.held[b] = false;
+    }
+}
+
 void HandleKey(const SDL_KeyboardEvent& e, bool pressed) {
     Key k = Input::KeyFromSdl(e.keysym.sym);
     if (k == Key::Unknown) return;
@@ -293,6 +309,9 @@ void Input::HandleEvent(const SDL_Event& e) {
         case SDL_KEYUP: HandleKey(e.key, false); break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAllKeys();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                ReleaseMouse();
             break;
         default: break;
     }

@@ -16,7 +16,9 @@
 // Pointer buttons: GetMouseButtonDown(0) is true in the frame the primary pointer (the left mouse
 // button, or the first finger) went down; 1 is the right and 2 the middle mouse button.
 // Keys: GetKey while held (every frame), GetKeyDown/GetKeyUp in the frame of the change; key repeats
-// are not presses. Losing the window's focus releases every held key. GetKeyPressCount counts the
+// are not presses. Losing the window's focus releases every held key; losing the focus, or the window
+// being minimized or hidden, ends the mouse's touch (Canceled) and lets go of every mouse button, since
+// the release of a press in progress then never arrives. GetKeyPressCount counts the
 // presses of a key since the process started (Reset keeps it): a reader that samples less often than
 // frames arrive (a fixed step) sees by it a press that was let go before it looked.
 //

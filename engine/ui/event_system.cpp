@@ -141,7 +141,8 @@ void MoveTo(int id, Vec2 p) {
     Send<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(e); });
 }
 
-void Release(int id, Vec2 p) {
+// A canceled touch (the window was lost mid-press) lifts the pointer but clicks nothing.
+void Release(int id, Vec2 p, bool canceled = false) {
     State& s = S();
     auto it = s.pointers.find(id);
     if (it == s.pointers.end()) return;
@@ -151,7 +152,8 @@ void Release(int id, Vec2 p) {
     Object* hit = EventSystem::RaycastAt(p);
     PointerEvent e{id, p, {}, ptr.pressPosition, hit, 0};
     Send<IPointerUpHandler>(ptr.down, [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
-    if (ptr.eligibleForClick && ptr.click && hit != nullptr && FindHandler<IPointerClickHandler>(hit) == ptr.click.Get())
+    if (!canceled && ptr.eligibleForClick && ptr.click && hit != nullptr &&
+        FindHandler<IPointerClickHandler>(hit) == ptr.click.Get())
         Send<IPointerClickHandler>(ptr.click, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
     if (ptr.dragging) Send<IEndDragHandler>(ptr.drag, [&](IEndDragHandler& h) { h.OnEndDrag(e); });
 }
@@ -196,9 +198,11 @@ void EventSystem::Process() {
                 MoveTo(t.fingerId, p);
                 break;
             case TouchPhase::Ended:
-            case TouchPhase::Canceled:
                 if (!s.pointers.contains(t.fingerId)) Press(t.fingerId, p);  // went down and up in one frame
                 Release(t.fingerId, p);
+                break;
+            case TouchPhase::Canceled:
+                Release(t.fingerId, p, true);
                 break;
             case TouchPhase::Stationary:
                 break;

@@ -194,6 +194,31 @@ TEST_F(InputTest, LosingFocusReleasesHeldKeys) {
     EXPECT_TRUE(Input::GetKeyUp(Key::D));
 }
 
+// A press that loses the window (focus taken away, the window minimized or hidden) never sees its
+// release: it ends there, canceled, with the buttons let go, so the pointer's later moves drag nothing
+// and the next press is a new touch.
+TEST_F(InputTest, LosingTheWindowEndsThePressInProgress) {
+    for (const SDL_WindowEventID event : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN}) {
+        SCOPED_TRACE(static_cast<int>(event));
+        Input::Reset();
+        Frame({Mouse(SDL_MOUSEBUTTONDOWN, 100, 500), Mouse(SDL_MOUSEBUTTONDOWN, 100, 500, SDL_BUTTON_RIGHT)});
+        SDL_Event lost{};
+        lost.type = SDL_WINDOWEVENT;
+        lost.window.event = static_cast<Uint8>(event);
+        Frame({lost});
+        ASSERT_EQ(Input::TouchCount(), 1);
+        EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
+        EXPECT_FALSE(Input::GetMouseButton(0));
+        EXPECT_FALSE(Input::GetMouseButton(1));
+        Frame({Mouse(SDL_MOUSEMOTION, 300, 500)});
+        EXPECT_EQ(Input::TouchCount(), 0);
+        Frame({Mouse(SDL_MOUSEBUTTONDOWN, 300, 500)});
+        ASSERT_EQ(Input::TouchCount(), 1);
+        EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+        EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    }
+}
+
 TEST_F(InputTest, KeyMapping) {
     struct Case {
         SDL_Keycode sdl;

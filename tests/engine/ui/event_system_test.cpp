@@ -74,6 +74,21 @@ TEST_F(EventSystemTest, ReleasingElsewhereOrDraggingIsNoClick) {
     EXPECT_EQ(clicks, 1);
 }
 
+// The window lost in the middle of a press (focus taken, minimized): the press ends there without a
+// click, and the release that comes later, if any, clicks nothing either.
+TEST_F(EventSystemTest, APressCutOffByLosingTheWindowIsNoClick) {
+    MakeButton(canvas, "Ok");
+    for (const SDL_WindowEventID event : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}) {
+        SCOPED_TRACE(static_cast<int>(event));
+        h.PointerDown({270, 480});
+        h.WindowEvent(event);
+        h.PointerUp({270, 480});
+        EXPECT_EQ(clicks, 0);
+    }
+    EXPECT_TRUE(h.Tap("Canvas/Ok"));
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(EventSystemTest, NotInteractableButtonsDoNothing) {
     Button& b = MakeButton(canvas, "Ok");
     b.SetInteractable(false);

@@ -259,6 +259,14 @@ void ScreenHarness::Key(SDL_Keycode key) {
     Frame();
 }
 
+void ScreenHarness::WindowEvent(SDL_WindowEventID event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = static_cast<Uint8>(event);
+    Queue(e);
+    Frame();
+}
+
 Color32 ScreenHarness::PixelAt(int x, int y) {
     display_->Draw();
     return display_->ReadPixel(x, y);

@@ -92,6 +92,8 @@ public:
     // Text typed into the focused field (SDL text input events), and single keys.
     void Type(std::string_view utf8);
     void Key(SDL_Keycode key);
+    // A window event (SDL_WINDOWEVENT_FOCUS_LOST, _MINIMIZED, ...), followed by one frame.
+    void WindowEvent(SDL_WindowEventID event);
 
     // Draws a frame and answers a pixel (output pixels, y down).
     Color32 PixelAt(int x, int y);

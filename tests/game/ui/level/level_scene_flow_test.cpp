@@ -219,6 +219,27 @@ TEST(LevelSceneFlow, AKeyTappedDuringThePauseIsNoMoveAfterIt) {
     EXPECT_EQ(view.StateManager().Actions().size(), before);
 }
 
+// The window lost (focus taken away, minimized) while the mouse is held on the maze: the press ends
+// there. The pointer moving over the maze afterwards, no button held, is no swipe; a real swipe still is.
+TEST(LevelSceneFlow, APressCutOffByLosingTheWindowIsNoSwipeWhenThePointerMovesLater) {
+    for (const SDL_WindowEventID event : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}) {
+        SCOPED_TRACE(static_cast<int>(event));
+        LevelFlowRig rig;
+        LevelScene* scene = rig.StartLevel(0);
+        ASSERT_NE(scene, nullptr);
+        LevelView& view = *scene->View();
+        ASSERT_TRUE(rig.h.AdvanceUntil([&] { return Testing::CharacterAtRest(view); }, 5));
+        const std::size_t moves = view.StateManager().Actions().size();
+        const Engine::Vec2 centre{270, 480};
+        rig.h.PointerDown(centre);
+        rig.h.WindowEvent(event);
+        for (int i = 1; i <= 4; ++i) rig.h.PointerMove(centre + Engine::Vec2{0, -50.0f * static_cast<float>(i)});
+        rig.h.Advance(0.5);
+        EXPECT_EQ(view.StateManager().Actions().size(), moves);
+        ASSERT_TRUE(rig.MakeSwipe(MoveDirection::Up));
+    }
+}
+
 TEST(LevelSceneFlow, LevelsOneToThreeInARowWithTheProgressStored) {
     LevelFlowRig rig;
     rig.OpenMenu();
