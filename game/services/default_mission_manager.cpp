@@ -81,7 +81,9 @@ bool DefaultMissionManger::LoadStoredMission() {
     const std::optional<Engine::Json> json = Engine::ParseJson(text);
     if (!json || !json->is_object()) {
         const std::string aside = dataManager_->KeepAside(Mission::Key);
-        Engine::Log::Warning("The stored mission is not a mission (" + text + "); it was kept under \"" + aside +
+        // Quoted and escaped: the stored bytes may hold anything, control characters included.
+        const std::string quoted = Engine::Json(text).dump(-1, ' ', false, Engine::Json::error_handler_t::replace);
+        Engine::Log::Warning("The stored mission is not a mission (" + quoted + "); it was kept under \"" + aside +
                              "\" and a new one is drawn");
         return false;
     }

@@ -269,6 +269,25 @@ TEST(MissionManager, AStoredMissionThatCannotBeReadIsKeptAsideAndANewOneDrawn) {
     }
 }
 
+TEST(MissionManager, TheWarningAboutAnUnreadableStoredMissionShowsItsTextEscaped) {
+    Engine::LogCapture log;
+    // A stored text with a line break, a NUL and a byte that is not UTF-8.
+    const std::string stored = Engine::Json(std::string("x\nWARN forged line\0\xff", 20))
+                                   .dump(-1, ' ', false, Engine::Json::error_handler_t::replace);
+    Rig rig(kT0, 0, ":memory:", {1, 1, 0}, kFourTasks,
+            {{"last_mission_date", std::to_string(kMidnight)}, {"current_mission", stored}});
+    ASSERT_TRUE(Testing::Ready(rig.start));
+    bool found = false;
+    for (const Engine::LogLine& line : log.Lines()) {
+        if (line.text.find("The stored mission is not a mission") == std::string::npos) continue;
+        found = true;
+        EXPECT_NE(line.text.find(R"(("x\nWARN forged line\u0000)"), std::string::npos) << line.text;
+        EXPECT_EQ(line.text.find('\n'), std::string::npos);
+        EXPECT_EQ(line.text.find('\0'), std::string::npos);
+    }
+    EXPECT_TRUE(found);
+}
+
 TEST(MissionManager, AFieldOfTheWrongTypeKeepsItsDefault) {
     const std::string stored = Quoted(
         R"({"tasks":[{"name":"X","action":"revive","value":"two","progress":5,"rewards":{},"claimed":true},7],"claimed":1})");
