@@ -56,13 +56,14 @@ void RuntimeWorld::ReconcileTree(Object& o) {
 }
 
 void RuntimeWorld::ReconcileNow(Component& c) {
-    const LivenessWatch alive(c.alive_);
-    auto gone = [&] { return alive.Freed(); };  // a hook may free its own component
     auto active = [&] { return !c.destroyed_ && c.object_->ActiveInHierarchy(); };
     if (!c.awoken_ && active()) {
+        // Awake may free its own component; only then is it watched (OnEnable and OnDisable are the last
+        // thing done here, and a teardown of many things takes no handle per component).
+        const LivenessWatch alive(c.alive_);
         c.awoken_ = true;
         CallHook(c, "Awake", &Component::Awake);
-        if (gone()) return;
+        if (alive.Freed()) return;
     }
     bool want = c.awoken_ && c.enabled_ && active();
     if (want && !c.enabledState_) {
