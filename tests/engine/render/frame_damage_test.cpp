@@ -102,6 +102,16 @@ TEST(FrameDamage, OnlyWhatTheChangedCommandsMayTouchIsDamaged) {
     }
 }
 
+TEST(FrameDamage, AnEmptyClipCutsNothingAsSdlDrawsUnderItUnclipped) {
+    Scene scene;
+    scene.clip.w = 0;
+    Scene moved = scene;
+    moved.label = {110, 80, 20, 8};
+    const FrameDamage damage = FrameDamage::Between(Build(scene), Build(moved));
+    EXPECT_FALSE(damage.whole);
+    EXPECT_TRUE(SameRegions(damage.regions, {{109, 19, 22, 10}, {109, 79, 22, 10}}));
+}
+
 TEST(FrameDamage, TrianglesAreComparedByTheirCornersWhereverTheListKeepsThem) {
     // An earlier geometry with more corners moves where the later one's corners are kept.
     auto build = [](int extraCorners) {
