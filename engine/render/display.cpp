@@ -109,7 +109,7 @@ void Display::OpenWindow(const DisplayOptions& options) {
     accelerated_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0;
     if (options.drawChangesOnly) presenter_ = RegionPresenter::For(window_, renderer_);
     Log::Info("Display: " + RendererName() + " renderer, " + std::to_string(OutputSize().width) + "x" +
-              std::to_string(OutputSize().height) + " pixels" + (presenter_ ? ", frames drawn where they change" : ""));
+              std::to_string(OutputSize().height) + " pixels");
 }
 
 Display::~Display() {
