@@ -9,6 +9,7 @@
 //   pressed) and then in level 1 (its how-to-play dialog closed): frames as the game runs them and drawn
 //   every frame, against the same frame's draw list played with bare SDL calls (every picture blended,
 //   nothing skipped), and a bare clear and present (the floor of showing a frame through this driver).
+//   As the game runs them, frames are drawn and shown only where they changed (display.h).
 // CPU times are the whole process's: the driver's threads draw too.
 #include <benchmark/benchmark.h>
 
@@ -404,14 +405,17 @@ GameInWindow* GameScreen(benchmark::State& state) {
     return g;
 }
 
-// The game's screen as the game runs it in the window: unchanged frames are neither drawn nor presented.
+// The game's screen as the game runs it in the window: unchanged frames are neither drawn nor presented,
+// and a frame that changed in places is drawn and shown only there ("in_parts_per_frame").
 void BM_GameFrame(benchmark::State& state) {
     GameInWindow* g = GameScreen(state);
     if (g == nullptr) return;
-    auto drawn = g->display->Frames().drawn;
+    const Display::FrameCounts before = g->display->Frames();
     for (auto _ : state) g->runtime->RunFrame(1.0f / 60);
-    state.counters["drawn_per_frame"] = benchmark::Counter(static_cast<double>(g->display->Frames().drawn - drawn),
-                                                           benchmark::Counter::kAvgIterations);
+    state.counters["drawn_per_frame"] = benchmark::Counter(
+        static_cast<double>(g->display->Frames().drawn - before.drawn), benchmark::Counter::kAvgIterations);
+    state.counters["in_parts_per_frame"] = benchmark::Counter(
+        static_cast<double>(g->display->Frames().partial - before.partial), benchmark::Counter::kAvgIterations);
 }
 
 // The same screen drawn and presented every frame.

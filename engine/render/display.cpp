@@ -10,6 +10,8 @@
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/frame_damage.h"
+#include "engine/render/region_presenter.h"
 #include "engine/render/render_context.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen_overlay.h"
@@ -105,6 +107,7 @@ void Display::OpenWindow(const DisplayOptions& options) {
     // Ask the renderer itself: SDL_RENDER_DRIVER may have chosen another driver than the one asked for.
     SDL_RendererInfo info{};
     accelerated_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    if (options.drawChangesOnly) presenter_ = RegionPresenter::For(window_, renderer_);
     Log::Info("Display: " + RendererName() + " renderer, " + std::to_string(OutputSize().width) + "x" +
               std::to_string(OutputSize().height) + " pixels");
 }
@@ -114,6 +117,7 @@ Display::~Display() {
     if (window_ != nullptr) SDL_DelEventWatch(&Display::WatchEvent, this);
     current = nullptr;
     liveSerial = 0;
+    presenter_.reset();
     // Destroying the renderer frees every texture made for it.
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (surface_ != nullptr) SDL_FreeSurface(surface_);
@@ -240,6 +244,7 @@ void Display::Draw() {
     Play(*frame_);
     std::swap(frame_, drawn_);
     drawnValid_ = true;
+    backHoldsShown_ = false;
     if (headless_) {
         // The offscreen picture is what is shown.
         *shown_ = *drawn_;
@@ -247,12 +252,20 @@ void Display::Draw() {
     }
 }
 
+void Display::ShowWhole() {
+    if (presenter_ != nullptr)
+        presenter_->PresentWhole();
+    else
+        SDL_RenderPresent(renderer_);
+}
+
 void Display::Present() {
-    SDL_RenderPresent(renderer_);
+    ShowWhole();
     if (headless_) return;  // the offscreen picture is already what is shown
-    // SDL leaves the back buffer undefined after presenting it.
+    // A swap leaves the back buffer undefined; a presenter leaves it holding the frame it showed.
     if (drawnValid_) std::swap(shown_, drawn_);
     shownValid_ = drawnValid_;
+    backHoldsShown_ = presenter_ != nullptr && drawnValid_;
     drawnValid_ = false;
 }
 
@@ -264,11 +277,23 @@ void Display::RenderFrame() {
         ++frames_.skipped;
         return;
     }
-    Play(*frame_);
-    SDL_RenderPresent(renderer_);
+    FrameDamage damage;
+    damage.whole = spoilt || !shownValid_ || !backHoldsShown_;
+    if (!damage.whole) damage = FrameDamage::Between(*shown_, *frame_);
+    if (damage.whole) {
+        Play(*frame_);
+        ShowWhole();
+    } else {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        frame_->PlayRegions(renderer_, damage.regions);
+        FinishFrame();
+        presenter_->Present(damage.regions);
+        ++frames_.partial;
+    }
     std::swap(shown_, frame_);
     shownValid_ = true;
     drawnValid_ = false;
+    backHoldsShown_ = presenter_ != nullptr;
     ++frames_.drawn;
 }
 

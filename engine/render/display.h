@@ -16,6 +16,11 @@
 // window's events that may have spoilt or resized what it shows (exposed, resized, shown, restored, a
 // reset of the renderer's targets) make the next frame draw again.
 //
+// Where the window can show parts of its picture without swapping buffers (region_presenter.h), its
+// back buffer keeps the frame on the screen, and a frame that differs from it only in places
+// (frame_damage.h: a level where only the character's glow moves) is drawn and shown only there, with
+// the same pixels as drawing it whole.
+//
 // Pixel coordinates of the output (screenshots, ReadPixel, Camera::WorldToScreen) start at the
 // top-left corner with y pointing down. With high DPI the output may have more pixels than the
 // window has points; WindowToOutput converts.
@@ -40,6 +45,7 @@ namespace Engine {
 
 class Runtime;
 class DrawList;
+class RegionPresenter;
 
 struct PixelSize {
     int width = 0, height = 0;
@@ -54,6 +60,9 @@ struct DisplayOptions {
     bool resizable = true;
     // Draw and present at the live Runtime's Render stage (when a Runtime exists at construction).
     bool attachToRuntime = true;
+    // Window mode: draw and show a frame only where it differs from the one on the screen, when the
+    // window can show parts of its picture (false: every drawn frame is drawn whole and swapped in).
+    bool drawChangesOnly = true;
 };
 
 class DisplayError : public std::runtime_error {
@@ -93,12 +102,15 @@ public:
     void Draw();
     // Shows the drawn frame (window mode; nothing to do headless).
     void Present();
+    // Whether the window shows frames in parts, keeping its back buffer (see above).
+    bool DrawsChangesOnly() const { return presenter_ != nullptr; }
     // What the Render stage runs: Draw() then Present(), unless the frame equals the one on the screen.
     void RenderFrame();
 
     struct FrameCounts {
         std::uint64_t drawn = 0;    // frames RenderFrame played and presented
         std::uint64_t skipped = 0;  // frames it left alone, the screen already showing them
+        std::uint64_t partial = 0;  // of the drawn ones, those drawn and shown only where they changed
     };
     const FrameCounts& Frames() const { return frames_; }
     // The draw list of the frame on the screen (benchmarks replay it).
@@ -128,6 +140,7 @@ private:
     void Record(DrawList& list);
     void Play(const DrawList& list);
     void FinishFrame();
+    void ShowWhole();
     static int WatchEvent(void* display, SDL_Event* event);
 
     bool headless_ = false;
@@ -144,6 +157,8 @@ private:
     bool drawnValid_ = false, shownValid_ = false;
     bool framePending_ = false;  // recorded and not yet played (or left alone)
     std::atomic<bool> spoilt_{false};  // the window's picture may no longer be the shown frame
+    std::unique_ptr<RegionPresenter> presenter_;  // window mode, when it can show parts of its picture
+    bool backHoldsShown_ = false;  // the back buffer holds the frame on the screen (presenter_ only)
     std::vector<SDL_Texture*> releasedTextures_;
     FrameCounts frames_;
 };

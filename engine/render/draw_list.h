@@ -7,6 +7,8 @@
 // - skip what an opaque picture covering the whole output hides (a full-screen background),
 // - draw opaque pictures and fills without blending: the same pixels, and much less work for a
 //   driver that blends in software.
+// - draw again only the parts of the output where a frame differs from the one before it
+//   (frame_damage.h, PlayRegions).
 // Pictures are named by their texture's id (Image::TextureId), not by the SDL pointer, so two lists
 // compare equal only when they draw the same textures' contents with the same parameters.
 #include <SDL2/SDL.h>
@@ -57,10 +59,22 @@ public:
 
     // Clears the output and draws the list onto `renderer`, leaving no clip rectangle behind.
     void Play(SDL_Renderer* renderer) const;
+    // The same, but only inside `regions` (output pixels): each region's pixels come out as Play draws
+    // them (the renderer must clip exactly, as GL's scissor does) and the pixels outside are left alone.
+    void PlayRegions(SDL_Renderer* renderer, std::span<const SDL_Rect> regions) const;
     // The index of the first command Play draws: the last opaque picture or fill that covers the
     // whole unclipped output hides everything before it (and the clear). 0 when there is none.
     std::size_t FirstVisible() const;
 
+    // The output pixels command `index` may touch, its clip aside (a pixel wider than its shape, so
+    // filtering and rounding stay inside); empty for a clip command.
+    SDL_Rect Bounds(std::size_t index) const;
+    // Command `index` of this list draws as command `otherIndex` of `other` does (triangles compared by
+    // their corners, wherever they are kept in the lists).
+    bool SameDrawing(std::size_t index, const DrawList& other, std::size_t otherIndex) const;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
     const std::vector<DrawCommand>& Commands() const { return commands_; }
     const std::vector<SDL_Vertex>& Vertices() const { return vertices_; }
     const std::vector<int>& Indices() const { return indices_; }
@@ -68,6 +82,8 @@ public:
     bool operator==(const DrawList& other) const;
 
 private:
+    void PlayCommand(SDL_Renderer* renderer, const DrawCommand& c) const;
+
     int width_ = 0, height_ = 0;
     SDL_Color background_{0, 0, 0, 255};
     std::vector<DrawCommand> commands_;

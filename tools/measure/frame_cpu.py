@@ -8,6 +8,9 @@ and left alone. The program prints its frame count every 10 frames (--print-fram
 each screen the script reads the process's CPU time (user + system of all its threads, from
 /proc/<pid>/stat) at two of those lines --frames apart, and divides by the frames between them.
 
+Beside each figure: the mean time from one frame to the next over the same frames (the game aims at
+60 frames a second, 16.7 ms), so that a figure bought by frames coming late would show.
+
 The baseline runs in the same display on the same processors: bare_window (tools/measure/bare_window.cpp,
 a program that links only SDL) opens a window of the same size with the same renderer and, 60 times a
 second, clears it and presents it. That is the floor of showing a frame through this driver, before
@@ -73,13 +76,13 @@ class Program:
         sys.exit(f"{self.name} {what}; the end of what it wrote:\n" + "\n".join(last))
 
     def next_frame(self):
-        """Waits for the next frame line; answers (frame, /proc CPU s, the program's own CPU ms)."""
+        """Waits for the next frame line; answers (frame, /proc CPU s, the program's own CPU ms, its clock ms)."""
         while True:
             line = self.next_line()
             if line.startswith(self.name + ": frame "):
                 parts = line.split()
                 self.frame = int(parts[2])
-                return self.frame, cpu_seconds(self.proc.pid), float(parts[4])
+                return self.frame, cpu_seconds(self.proc.pid), float(parts[4]), float(parts[6])
 
     def run_for(self, seconds):
         end = time.monotonic() + seconds
@@ -92,7 +95,7 @@ class Program:
             last = self.next_frame()
             if last[0] - first[0] >= frames:
                 n = last[0] - first[0]
-                return (last[1] - first[1]) * 1000 / n, (last[2] - first[2]) / n
+                return (last[1] - first[1]) * 1000 / n, (last[2] - first[2]) / n, (last[3] - first[3]) / n
 
     def game_window(self):
         if self.window is None:
@@ -175,14 +178,18 @@ def main():
         server.wait()
     base = statistics.median(b[0] for b in bases)
     base_own = statistics.median(b[1] for b in bases)
+    base_interval = statistics.median(b[2] for b in bases)
     print(f"CPU per frame over {a.frames} frames, median of {a.runs} runs, pinned to processors "
-          f"{cpus} (/proc/<pid>/stat; the program's own clock in brackets)")
-    print(f"  baseline (bare SDL window: clear and present): {base:.2f} ms [{base_own:.2f} ms]")
+          f"{cpus} (/proc/<pid>/stat; the program's own clock in brackets; the mean time between frames after it)")
+    print(f"  baseline (bare SDL window: clear and present): {base:.2f} ms [{base_own:.2f} ms], "
+          f"a frame every {base_interval:.1f} ms")
     for screen in ("menu", "level", "shop"):
         proc = statistics.median(r[screen][0] for r in runs)
         own = statistics.median(r[screen][1] for r in runs)
+        interval = statistics.median(r[screen][2] for r in runs)
         spread = ", ".join(f"{r[screen][0]:.2f}" for r in runs)
-        print(f"  {screen}: {proc:.2f} ms [{own:.2f} ms] ({proc / base:.2f}x the baseline; runs: {spread})")
+        print(f"  {screen}: {proc:.2f} ms [{own:.2f} ms], a frame every {interval:.1f} ms "
+              f"({proc / base:.2f}x the baseline; runs: {spread})")
 
 
 if __name__ == "__main__":

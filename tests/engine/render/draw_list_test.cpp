@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/frame_damage.h"
 #include "tests/engine/render/render_test_util.h"
 
 namespace Engine::Testing {
@@ -155,6 +156,48 @@ TEST_F(DrawListPicture, AnOpaqueFillOfTheWholeOutputDrawsAsAClearInItsColour) {
     EXPECT_TRUE(Near(Pixel(80, 20), kRed, 0));
     EXPECT_TRUE(Near(Pixel(80, 80), {127, 0, 0, 255}, 1)) << "drawn over the cover, blended";
     EXPECT_EQ(Pixel(80, 20).a, 255);
+}
+
+// A frame played whole, and the frame before it played whole and then the new one played only where
+// they differ: the same picture. What lies under everything is the background, an opaque fill over the
+// whole output, or an opaque picture over it.
+TEST_F(DrawListPicture, PlayingOnlyTheDamagedRegionsOverTheFrameBeforeGivesTheWholeFramesPixels) {
+    auto opaque = TwoColourImage(100, 100, kRed, kBlue);
+    auto faded = Image::Create(4, 4, {255, 255, 255, 100});
+    SDL_Texture* opaqueTexture = opaque->TextureFor(renderer, 1);
+    SDL_Texture* fadedTexture = faded->TextureFor(renderer, 1);
+    enum class Under { Background, Fill, Picture };
+    auto build = [&](Under under, float moved) {
+        DrawList list;
+        list.Begin(100, 100, {0, 0, 90, 255});
+        if (under == Under::Fill) list.Fill({0, 0, 100, 100}, {0, 90, 0, 255});
+        if (under == Under::Picture)
+            list.Copy(opaqueTexture, opaque->TextureId(), true, {0, 0, 100, 100}, kWhole, {255, 255, 255, 255});
+        list.Fill({10 + moved, 10, 20, 20}, {200, 200, 0, 255});
+        list.Copy(fadedTexture, faded->TextureId(), false, {0, 0, 4, 4}, {40, 60 + moved, 4, 4}, {255, 255, 255, 255});
+        list.SetClip(&kClip);
+        list.Fill({50 + moved, 20, 30, 30}, {0, 0, 0, 128});
+        list.SetClip(nullptr);
+        list.Fill({70, 70, 10, 10}, {255, 0, 255, 255});
+        return list;
+    };
+    for (Under under : {Under::Background, Under::Fill, Under::Picture}) {
+        const DrawList before = build(under, 0), after = build(under, 12);
+        after.Play(renderer);
+        std::vector<Color32> whole;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) whole.push_back(Pixel(x, y));
+
+        before.Play(renderer);
+        const FrameDamage damage = FrameDamage::Between(before, after);
+        ASSERT_FALSE(damage.whole);
+        ASSERT_FALSE(damage.regions.empty());
+        after.PlayRegions(renderer, damage.regions);
+        int wrong = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) wrong += Near(Pixel(x, y), whole[y * 100 + x], 0) ? 0 : 1;
+        EXPECT_EQ(wrong, 0) << "pixels differing from the whole frame, under kind " << static_cast<int>(under);
+    }
 }
 
 TEST(ImageOpacity, APartIsOpaqueOnlyWhenEveryPixelOfItIs) {

@@ -1,8 +1,18 @@
 // Opens a real window on the X display (run under xvfb-run when there is no desktop).
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
+#include <X11/Xutil.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <bit>
 #include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/render/sprite_renderer.h"
 #include "tests/engine/render/render_demo.h"
@@ -47,6 +57,146 @@ TEST_F(WindowSmoke, OpensPresentsFramesAndClosesCleanly) {
     }
     EXPECT_EQ(Display::Current(), nullptr);
     EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "the video subsystem is shut down with the window";
+}
+
+// What the window shows on the X display, read back from the X server (GL reads only what was drawn).
+std::shared_ptr<Image> CaptureShown(Display& display) {
+    SDL_SysWMinfo wm;
+    SDL_VERSION(&wm.version);
+    if (SDL_GetWindowWMInfo(display.Window(), &wm) != SDL_TRUE || wm.subsystem != SDL_SYSWM_X11) return nullptr;
+    // SDL has libX11 loaded; the test takes XGetImage from it rather than linking it.
+    void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+    if (x11 == nullptr) return nullptr;
+    using GetImage = XImage* (*)(::Display*, Drawable, int, int, unsigned int, unsigned int, unsigned long, int);
+    auto getImage = reinterpret_cast<GetImage>(dlsym(x11, "XGetImage"));
+    const PixelSize size = display.OutputSize();
+    XImage* shot = getImage != nullptr ? getImage(wm.info.x11.display, wm.info.x11.window, 0, 0, size.width,
+                                                  size.height, AllPlanes, ZPixmap)
+                                       : nullptr;
+    dlclose(x11);
+    if (shot == nullptr) return nullptr;
+    auto image = Image::Create(size.width, size.height, kBlack);
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x) {
+            const unsigned long v = XGetPixel(shot, x, y);
+            auto channel = [v](unsigned long mask) {
+                return static_cast<std::uint8_t>((v & mask) >> std::countr_zero(mask));
+            };
+            image->SetPixel(x, y, {channel(shot->red_mask), channel(shot->green_mask), channel(shot->blue_mask), 255});
+        }
+    XDestroyImage(shot);
+    return image;
+}
+
+int PixelsDiffering(const Image& a, const Image& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return a.Width() * a.Height();
+    int n = 0;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x) {
+            const Color32 p = a.PixelAt(x, y), q = b.PixelAt(x, y);
+            n += (p.r != q.r || p.g != q.g || p.b != q.b) ? 1 : 0;
+        }
+    return n;
+}
+
+// A window alone on an X server of its own: what it shows is read back from the server, and no other
+// test's window (they share the display, and run side by side) may cover it meanwhile.
+class WindowAlone : public WindowSmoke {
+protected:
+    void SetUp() override {
+        WindowSmoke::SetUp();
+        if (IsSkipped()) return;
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        server_ = fork();
+        if (server_ == 0) {
+            close(fds[0]);
+            const std::string fd = std::to_string(fds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        std::string number;
+        char c = 0;
+        while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        close(fds[0]);
+        if (number.empty()) GTEST_SKIP() << "Xvfb did not start";
+        display_.emplace("DISPLAY", (":" + number).c_str());
+    }
+    void TearDown() override {
+        display_.reset();
+        if (server_ > 0) {
+            kill(server_, SIGTERM);
+            waitpid(server_, nullptr, 0);
+        }
+    }
+
+private:
+    pid_t server_ = -1;
+    std::optional<ScopedEnv> display_;
+};
+
+// The game's window shows its frames in parts where its GL can: a frame that changed in places (the
+// demo's particles and trail as the hero moves) is drawn and shown only there, and the window then shows
+// exactly the picture of the frame drawn whole.
+TEST_F(WindowAlone, AFrameChangedInPlacesIsDrawnAndShownOnlyThereWithTheWholeFramesPixels) {
+    Runtime runtime;
+    Display display;
+    if (!display.DrawsChangesOnly()) GTEST_SKIP() << "this window's GL cannot show parts of its picture";
+    BuildRenderDemo();
+    Object* hero = nullptr;
+    for (Object* root : runtime.RootObjects())
+        if (root->Name() == "Hero") hero = root;
+    ASSERT_NE(hero, nullptr);
+    // A sprite that jumps: the place it left must be drawn again too.
+    Object* jumper = Object::Create("Jumper");
+    jumper->AddComponent<SpriteRenderer>(Sprite::Solid(SolidShape::Rect)).SetColor(Color(1, 0.5f, 0, 1));
+    for (int i = 0; i < 5; ++i) {
+        SDL_PumpEvents();
+        runtime.RunFrame(1.0f / 60);
+    }
+    for (int step = 0; step < 6; ++step) {
+        const auto counts = display.Frames();
+        Vec3 at = hero->GetTransform().Position();
+        hero->GetTransform().SetPosition({at.x + 0.25f, at.y, at.z});
+        jumper->GetTransform().SetPosition({static_cast<float>(step % 3) * 2.5f, 1, 0});
+        runtime.RunFrame(1.0f / 60);
+        ASSERT_EQ(display.Frames().drawn, counts.drawn + 1) << "step " << step;
+        EXPECT_EQ(display.Frames().partial, counts.partial + 1) << "step " << step << ": drawn in parts";
+        auto drawnInParts = display.Capture();
+        auto shownInParts = CaptureShown(display);
+        ASSERT_NE(drawnInParts, nullptr);
+        ASSERT_NE(shownInParts, nullptr);
+        display.Draw();  // the same frame, drawn whole
+        auto whole = display.Capture();
+        ASSERT_NE(whole, nullptr);
+        EXPECT_EQ(PixelsDiffering(*drawnInParts, *whole), 0) << "step " << step << ": drawn";
+        EXPECT_EQ(PixelsDiffering(*shownInParts, *whole), 0) << "step " << step << ": shown";
+        display.Present();
+    }
+    const auto counts = display.Frames();
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.windowID = SDL_GetWindowID(display.Window());
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&exposed);
+    runtime.RunFrame(1.0f / 60);
+    EXPECT_EQ(display.Frames().drawn, counts.drawn + 1);
+    EXPECT_EQ(display.Frames().partial, counts.partial) << "an exposed window is drawn whole";
+}
+
+TEST_F(WindowSmoke, AWindowAskedToDrawEveryFrameWholeDoesSo) {
+    Runtime runtime;
+    Display display(DisplayOptions{.drawChangesOnly = false});
+    EXPECT_FALSE(display.DrawsChangesOnly());
+    BuildRenderDemo();
+    for (int i = 0; i < 5; ++i) {
+        SDL_PumpEvents();
+        runtime.RunFrame(1.0f / 60);
+    }
+    EXPECT_GT(display.Frames().drawn, 0u);
+    EXPECT_EQ(display.Frames().partial, 0u);
 }
 
 // The window's picture can be spoilt behind the program's back (covered and uncovered, resized): the
