@@ -252,20 +252,23 @@ void Display::Draw() {
     }
 }
 
-void Display::ShowWhole() {
-    if (presenter_ != nullptr)
-        presenter_->PresentWhole();
-    else
-        SDL_RenderPresent(renderer_);
+bool Display::ShowWhole() {
+    const PixelSize size = OutputSize();
+    // The first frame and the first at a new size are swapped in: the driver sizes the window's buffers
+    // with a swap, and a copy from buffers of the old size would be refused. So is a refused copy.
+    if (presenter_ != nullptr && size == presentedSize_ && presenter_->PresentWhole()) return true;
+    SDL_RenderPresent(renderer_);
+    presentedSize_ = size;
+    return false;
 }
 
 void Display::Present() {
-    ShowWhole();
+    const bool held = ShowWhole();
     if (headless_) return;  // the offscreen picture is already what is shown
     // A swap leaves the back buffer undefined; a presenter leaves it holding the frame it showed.
     if (drawnValid_) std::swap(shown_, drawn_);
     shownValid_ = drawnValid_;
-    backHoldsShown_ = presenter_ != nullptr && drawnValid_;
+    backHoldsShown_ = held && drawnValid_;
     drawnValid_ = false;
 }
 
@@ -280,20 +283,23 @@ void Display::RenderFrame() {
     FrameDamage damage;
     damage.whole = spoilt || !shownValid_ || !backHoldsShown_;
     if (!damage.whole) damage = FrameDamage::Between(*shown_, *frame_);
+    bool held = false;
     if (damage.whole) {
         Play(*frame_);
-        ShowWhole();
+        held = ShowWhole();
     } else {
         SDL_SetRenderTarget(renderer_, nullptr);
         frame_->PlayRegions(renderer_, damage.regions);
         FinishFrame();
-        presenter_->Present(damage.regions);
+        held = presenter_->Present(damage.regions);
+        // Refused: the window may show part of it; the next frame is drawn whole and swapped in.
+        if (!held) spoilt_ = true;
         ++frames_.partial;
     }
     std::swap(shown_, frame_);
     shownValid_ = true;
     drawnValid_ = false;
-    backHoldsShown_ = presenter_ != nullptr;
+    backHoldsShown_ = held;
     ++frames_.drawn;
 }
 

@@ -140,7 +140,8 @@ private:
     void Record(DrawList& list);
     void Play(const DrawList& list);
     void FinishFrame();
-    void ShowWhole();
+    // Shows the played frame whole; true when the back buffer still holds it.
+    bool ShowWhole();
     static int WatchEvent(void* display, SDL_Event* event);
 
     bool headless_ = false;
@@ -159,6 +160,7 @@ private:
     std::atomic<bool> spoilt_{false};  // the window's picture may no longer be the shown frame
     std::unique_ptr<RegionPresenter> presenter_;  // window mode, when it can show parts of its picture
     bool backHoldsShown_ = false;  // the back buffer holds the frame on the screen (presenter_ only)
+    PixelSize presentedSize_;      // the output's size at the last swap
     std::vector<SDL_Texture*> releasedTextures_;
     FrameCounts frames_;
 };

@@ -18,10 +18,12 @@ public:
     // nullptr when the window cannot be presented this way.
     static std::unique_ptr<RegionPresenter> For(SDL_Window* window, SDL_Renderer* renderer);
 
-    // Shows `regions` (output pixels, y down) of what has been drawn.
-    void Present(std::span<const SDL_Rect> regions);
+    // Shows `regions` (output pixels, y down) of what has been drawn. False when the window refused the
+    // copy (its buffers were being resized under it, say): nothing may have been shown, and the caller
+    // goes back to swapping. The copy's errors are caught here, so they do not end the program.
+    bool Present(std::span<const SDL_Rect> regions);
     // Shows all of it.
-    void PresentWhole();
+    bool PresentWhole();
 
     struct Native;
     explicit RegionPresenter(std::unique_ptr<Native> native);

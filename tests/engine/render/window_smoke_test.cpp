@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -110,6 +111,7 @@ protected:
         ASSERT_EQ(pipe(fds), 0);
         server_ = fork();
         if (server_ == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);  // a test that crashes takes its server with it
             close(fds[0]);
             const std::string fd = std::to_string(fds[1]);
             execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
@@ -184,6 +186,48 @@ TEST_F(WindowAlone, AFrameChangedInPlacesIsDrawnAndShownOnlyThereWithTheWholeFra
     runtime.RunFrame(1.0f / 60);
     EXPECT_EQ(display.Frames().drawn, counts.drawn + 1);
     EXPECT_EQ(display.Frames().partial, counts.partial) << "an exposed window is drawn whole";
+}
+
+// A window that grows or shrinks while its frames are shown in parts goes on showing them (sizes that
+// stay on the test screen, where the window is read back): the first
+// frame at a new size is swapped in (a copy from the buffers of the old size was refused by the X
+// server, and the refusal's default handler ended the program), and the window then shows the frame.
+TEST_F(WindowAlone, AWindowThatGrowsOrShrinksWhileShownInPartsShowsItsFrames) {
+    Runtime runtime;
+    Display display;
+    if (!display.DrawsChangesOnly()) GTEST_SKIP() << "this window's GL cannot show parts of its picture";
+    BuildRenderDemo();
+    Object* hero = nullptr;
+    for (Object* root : runtime.RootObjects())
+        if (root->Name() == "Hero") hero = root;
+    ASSERT_NE(hero, nullptr);
+    auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            Vec3 at = hero->GetTransform().Position();
+            hero->GetTransform().SetPosition({at.x + 0.05f, at.y, at.z});
+            SDL_PumpEvents();
+            runtime.RunFrame(1.0f / 60);
+        }
+    };
+    frames(5);
+    for (const PixelSize size : {PixelSize{700, 980}, PixelSize{300, 500}, PixelSize{860, 960}}) {
+        const auto before = display.Frames();
+        SDL_SetWindowSize(display.Window(), size.width, size.height);
+        for (int i = 0; i < 50 && display.WindowSize() != size; ++i) {
+            SDL_Delay(10);
+            SDL_PumpEvents();
+        }
+        ASSERT_EQ(display.WindowSize(), size);
+        frames(5);
+        EXPECT_GT(display.Frames().partial, before.partial) << size.width << "x" << size.height << ": in parts again";
+        auto shown = CaptureShown(display);
+        ASSERT_NE(shown, nullptr);
+        display.Draw();
+        auto whole = display.Capture();
+        ASSERT_NE(whole, nullptr);
+        EXPECT_EQ(PixelsDiffering(*shown, *whole), 0) << size.width << "x" << size.height;
+        display.Present();
+    }
 }
 
 TEST_F(WindowSmoke, AWindowAskedToDrawEveryFrameWholeDoesSo) {
