@@ -15,9 +15,6 @@
 
 #include <SDL2/SDL.h>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +24,7 @@
 #include <vector>
 
 #include "bench/bench_support.h"
+#include "tests/support/private_x_server.h"
 
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
@@ -499,37 +497,14 @@ public:
     OwnDisplay() {
         const char* display = std::getenv("DISPLAY");
         if (display != nullptr && *display != '\0') return;
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(fds[0]);
-            const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        std::string number;
-        char c = 0;
-        while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        close(fds[0]);
-        if (number.empty()) {
+        if (const std::optional<std::string> name = server_.Start())
+            setenv("DISPLAY", name->c_str(), 1);
+        else
             std::fprintf(stderr, "bench_ui: could not start Xvfb: the window's benchmarks will fail\n");
-            return;
-        }
-        setenv("DISPLAY", (":" + number).c_str(), 1);
     }
-    ~OwnDisplay() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-    }
-    OwnDisplay(const OwnDisplay&) = delete;
-    OwnDisplay& operator=(const OwnDisplay&) = delete;
 
 private:
-    pid_t pid_ = -1;
+    Engine::Testing::PrivateXServer server_;
 };
 
 }  // namespace

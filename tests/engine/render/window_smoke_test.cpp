@@ -4,10 +4,6 @@
 #include <X11/Xutil.h>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <bit>
 #include <cstdlib>
@@ -19,6 +15,7 @@
 #include "tests/engine/render/render_demo.h"
 #include "tests/engine/render/render_test_util.h"
 #include "tests/support/gl_libraries.h"
+#include "tests/support/private_x_server.h"
 
 namespace Engine::Testing {
 namespace {
@@ -107,35 +104,24 @@ protected:
     void SetUp() override {
         WindowSmoke::SetUp();
         if (IsSkipped()) return;
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        server_ = fork();
-        if (server_ == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGTERM);  // a test that crashes takes its server with it
-            close(fds[0]);
-            const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        std::string number;
-        char c = 0;
-        while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        close(fds[0]);
-        if (number.empty()) GTEST_SKIP() << "Xvfb did not start";
-        display_.emplace("DISPLAY", (":" + number).c_str());
+        const std::optional<std::string> name = server_.Start();
+        if (!name) GTEST_SKIP() << "Xvfb did not start";
+        display_.emplace("DISPLAY", name->c_str());
     }
     void TearDown() override {
         display_.reset();
-        if (server_ > 0) {
-            kill(server_, SIGTERM);
-            waitpid(server_, nullptr, 0);
-        }
+        server_.Stop();
+    }
+
+    // The demo's moving hero.
+    static Object* Hero(Runtime& runtime) {
+        for (Object* root : runtime.RootObjects())
+            if (root->Name() == "Hero") return root;
+        return nullptr;
     }
 
 private:
-    pid_t server_ = -1;
+    PrivateXServer server_;
     std::optional<ScopedEnv> display_;
 };
 
@@ -147,9 +133,7 @@ TEST_F(WindowAlone, AFrameChangedInPlacesIsDrawnAndShownOnlyThereWithTheWholeFra
     Display display;
     if (!display.DrawsChangesOnly()) GTEST_SKIP() << "this window's GL cannot show parts of its picture";
     BuildRenderDemo();
-    Object* hero = nullptr;
-    for (Object* root : runtime.RootObjects())
-        if (root->Name() == "Hero") hero = root;
+    Object* hero = Hero(runtime);
     ASSERT_NE(hero, nullptr);
     // A sprite that jumps: the place it left must be drawn again too.
     Object* jumper = Object::Create("Jumper");
@@ -197,9 +181,7 @@ TEST_F(WindowAlone, AWindowThatGrowsOrShrinksWhileShownInPartsShowsItsFrames) {
     Display display;
     if (!display.DrawsChangesOnly()) GTEST_SKIP() << "this window's GL cannot show parts of its picture";
     BuildRenderDemo();
-    Object* hero = nullptr;
-    for (Object* root : runtime.RootObjects())
-        if (root->Name() == "Hero") hero = root;
+    Object* hero = Hero(runtime);
     ASSERT_NE(hero, nullptr);
     auto frames = [&](int count) {
         for (int i = 0; i < count; ++i) {
