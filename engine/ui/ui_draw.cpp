@@ -1,5 +1,7 @@
 #include "engine/ui/ui_draw.h"
 
+#include <cmath>
+
 #include "engine/render/render_context.h"
 
 namespace Engine {
@@ -28,6 +30,23 @@ void DrawUiQuad(const UiDrawContext& context, Image* image, Rect source, Rect lo
     for (int i = 0; i < 4; ++i) v[i] = RenderVertex{m.Apply(corners[i]), tint, uvs[i]};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     context.render.DrawImageTriangles(image, v, indices);
+}
+
+void DrawUiImageOnPixels(const UiDrawContext& context, Image& image, Rect local, Color tint) {
+    const Rect source{0, 0, static_cast<float>(image.Width()), static_cast<float>(image.Height())};
+    const UiAffine& m = context.toScreen;
+    if (m.IsAxisAligned()) {
+        const Vec2 p0 = m.Apply({local.x, local.y});
+        const Vec2 size = m.ApplyVector({local.width, local.height});
+        constexpr float kSamePixels = 0.01f;
+        if (std::abs(size.x - source.width) < kSamePixels && std::abs(size.y - source.height) < kSamePixels) {
+            if (tint.a <= 0 || source.width <= 0 || source.height <= 0) return;
+            context.render.DrawImage(image, source, {std::round(p0.x), std::round(p0.y), source.width, source.height},
+                                     tint);
+            return;
+        }
+    }
+    DrawUiQuad(context, &image, source, local, tint);
 }
 
 }  // namespace Engine

@@ -13,4 +13,10 @@ namespace Engine {
 // (reference units, the node's own coordinates), tinted. Without an image: a flat rectangle.
 void DrawUiQuad(const UiDrawContext& context, Image* image, Rect source, Rect local, Color tint);
 
+// Draws all of `image` into `local` like DrawUiQuad; when the node's map draws it at its own size, axis
+// aligned (a text rasterised at the size it shows), its top-left corner is moved to the nearest whole
+// output pixel. A picture copied one to one between pixels loses nothing, where a GL renderer's filter
+// spreads every column of a picture placed on half a pixel over two (thin glyph strokes fade).
+void DrawUiImageOnPixels(const UiDrawContext& context, Image& image, Rect local, Color tint);
+
 }  // namespace Engine

@@ -75,8 +75,7 @@ void UiText::Draw(const UiDrawContext& context) {
     float ay = vertical_ == VerticalAlignment::Top ? 0 : (vertical_ == VerticalAlignment::Middle ? 0.5f : 1);
     drawnRect_ = {(context.size.x - local.x) * ax, (context.size.y - local.y) * ay, local.x, local.y};
     if (tint.a <= 0) return;
-    DrawUiQuad(context, image_.get(), {0, 0, static_cast<float>(image_->Width()), static_cast<float>(image_->Height())},
-               drawnRect_, tint);
+    DrawUiImageOnPixels(context, *image_, drawnRect_, tint);
 }
 
 }  // namespace Engine

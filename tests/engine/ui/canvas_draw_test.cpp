@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/render/display.h"
+#include "engine/render/draw_list.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/text_cache.h"
@@ -143,6 +147,40 @@ TEST_F(CanvasDraw, TextIsDrawnInsideItsRectAndBestFitShrinksLongNumbers) {
     int lit = 0;
     for (int x = 220; x < 320; ++x) lit += shot->PixelAt(x, 480).r > 128 ? 1 : 0;
     EXPECT_GT(lit, 3);
+}
+
+// A text is rasterised at the size it shows, so it is copied one to one onto whole pixels wherever its
+// node falls: on half a pixel, a GL renderer's filter spread each glyph column over two and thin strokes
+// faded, and the window showed other pixels than the offscreen picture. A text that is scaled (a dialog
+// scaling in) keeps its exact place.
+TEST_F(CanvasDraw, ATextShownAtItsOwnSizeIsCopiedOntoWholePixels) {
+    Object& canvas = Ui::CreateCanvas("Canvas");
+    struct Case {
+        Vec2 offset;
+        float scale;
+        bool whole;
+    };
+    const Case cases[] = {
+        {{0, 0}, 1, true}, {{0.3f, 0.7f}, 1, true}, {{1.5f, -2.25f}, 1, true}, {{0.3f, 0.7f}, 0.5f, false}};
+    for (const Case& c : cases) {
+        Object& node = Ui::AddNode(canvas, "Label", {0.5f, 0.5f}, {301, 81}, c.offset);
+        node.GetTransform().SetLocalScale({c.scale, c.scale, 1});
+        UiText& text = Ui::AddText(node, "level", 37);
+        h.PixelAt(0, 0);
+        int copies = 0;
+        for (const DrawCommand& command : h.GetDisplay().ShownFrame().Commands()) {
+            if (command.kind != DrawCommand::Kind::Copy) continue;
+            ++copies;
+            const SDL_FRect& t = command.target;
+            const bool whole = t.x == std::round(t.x) && t.y == std::round(t.y) && t.w == std::round(t.w) &&
+                               t.h == std::round(t.h);
+            EXPECT_EQ(whole, c.whole) << c.offset.x << "," << c.offset.y << " x" << c.scale << ": " << t.x << ","
+                                      << t.y << " " << t.w << "x" << t.h;
+        }
+        EXPECT_EQ(copies, 1);
+        EXPECT_GT(text.DrawnPixelSize(), 0);
+        Object::DestroyImmediate(&node);
+    }
 }
 
 }  // namespace
