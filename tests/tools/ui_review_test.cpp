@@ -29,14 +29,15 @@ std::filesystem::path Program() {
            "ui_review";
 }
 
-// Distinct colours among a coarse sample of the picture: a blank or flat picture has very few.
+// Distinct colours among a sample of the picture (every fourth pixel of every fourth row, so that a thin
+// text on flat stripes is met wherever it falls): a blank or flat picture has very few.
 int DistinctColours(const std::filesystem::path& file) {
     SDL_Surface* s = IMG_Load(file.string().c_str());
     if (s == nullptr) return 0;
     auto image = Engine::Image::FromSurface(s);
     std::set<std::uint32_t> colours;
-    for (int y = 0; y < image->Height(); y += 16)
-        for (int x = 0; x < image->Width(); x += 16) {
+    for (int y = 0; y < image->Height(); y += 4)
+        for (int x = 0; x < image->Width(); x += 4) {
             Engine::Color32 c = image->PixelAt(x, y);
             colours.insert((c.r >> 4) << 8 | (c.g >> 4) << 4 | (c.b >> 4));
         }
