@@ -15,7 +15,6 @@
 
 #include <SDL2/SDL.h>
 
-
 #include <cstdio>
 #include <cstdlib>
 #include <functional>

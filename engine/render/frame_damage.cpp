@@ -55,12 +55,6 @@ void Reduce(std::vector<SDL_Rect>& regions, std::size_t most) {
 
 }  // namespace
 
-long long FrameDamage::Area() const {
-    long long area = 0;
-    for (const SDL_Rect& r : regions) area += AreaOf(r);
-    return area;
-}
-
 FrameDamage FrameDamage::Between(const DrawList& before, const DrawList& after) {
     FrameDamage damage;
     const SDL_Color a = before.Background(), b = after.Background();

@@ -27,10 +27,6 @@ struct FrameDamage {
     std::vector<SDL_Rect> regions;
 
     static FrameDamage Between(const DrawList& before, const DrawList& after);
-
-    bool None() const { return !whole && regions.empty(); }
-    // Pixels covered by the regions.
-    long long Area() const;
 };
 
 }  // namespace Engine

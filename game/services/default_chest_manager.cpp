@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <limits>
 #include <stdexcept>
 #include <string>
 #include <utility>
