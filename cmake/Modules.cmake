@@ -9,6 +9,13 @@ if(RUSKEL_TSAN)
   add_link_options(-fsanitize=thread)
 endif()
 
+# The sanitizer builds keep their full debug information (the reports name file, line and inlined
+# frames), compressed: uncompressed, the AddressSanitizer build folder took 11 GB.
+if(RUSKEL_SANITIZE OR RUSKEL_TSAN)
+  add_compile_options(-gz)
+  add_link_options(-gz)
+endif()
+
 # ruskel_module(<name> DIR <dir> [DEPS <targets...>])
 # A static library made of every .cpp under <dir> (recursively). Headers live beside the sources;
 # includes are written from the repository root ("engine/tasks/task.h").
@@ -46,6 +53,34 @@ endfunction()
 set(RUSKEL_TEST_PCH <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp>
     <functional> <memory> <optional> <string> <string_view> <vector>)
 
+# What every test program, and the one precompiled header they share, is compiled with. The compiler
+# uses a precompiled header only where the macros it depends on are the same, so SDL's preprocessor
+# options (_REENTRANT, _DEFAULT_SOURCE, ...: they change the C library's headers) are given to every
+# test program, whether it uses SDL or not. Test programs spend most of their compile time parsing
+# GoogleTest, GoogleMock and the JSON library and optimising their own test bodies: the test code is
+# built at -O1 (the libraries under test keep the build type's optimisation).
+function(ruskel_test_compile_flags name)
+  target_compile_options(${name} PRIVATE ${RUSKEL_WARNINGS}
+    $<TARGET_PROPERTY:PkgConfig::SDL2,INTERFACE_COMPILE_OPTIONS>)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo)$")
+    target_compile_options(${name} PRIVATE -O1)
+  endif()
+endfunction()
+
+# The precompiled header of the test programs, built once and reused by each of them (one copy per
+# program took about 150 MB each, some 4 GB per build folder).
+function(ruskel_test_pch)
+  if(TARGET test_pch)
+    return()
+  endif()
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/test_pch/test_pch.cpp CONTENT "")
+  add_library(test_pch OBJECT ${CMAKE_BINARY_DIR}/test_pch/test_pch.cpp)
+  ruskel_test_compile_flags(test_pch)
+  target_link_libraries(test_pch PRIVATE test_support GTest::gtest GTest::gmock)
+  target_precompile_headers(test_pch PRIVATE ${RUSKEL_TEST_PCH})
+endfunction()
+
 # ruskel_tests(<name> DIR <dir> DEPS <targets...> [LABELS <labels>])
 # One GoogleTest program made of every .cpp under tests/<dir>; each test becomes a ctest case.
 function(ruskel_tests name)
@@ -54,19 +89,13 @@ function(ruskel_tests name)
   if(NOT srcs)
     return()
   endif()
+  ruskel_test_pch()
   add_executable(${name} ${srcs})
   # Export symbols so logged stack traces name functions.
   set_target_properties(${name} PROPERTIES ENABLE_EXPORTS ON)
-  target_compile_options(${name} PRIVATE ${RUSKEL_WARNINGS})
-  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  ruskel_test_compile_flags(${name})
   target_link_libraries(${name} PRIVATE ${T_DEPS} test_support GTest::gtest GTest::gmock)
-  # Test programs spend most of their compile time parsing GoogleTest, GoogleMock and the JSON
-  # library and optimising their own test bodies: those headers are precompiled once per program, and
-  # the test code itself is built at -O1 (the libraries under test keep the build type's optimisation).
-  target_precompile_headers(${name} PRIVATE ${RUSKEL_TEST_PCH})
-  if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo)$")
-    target_compile_options(${name} PRIVATE -O1)
-  endif()
+  target_precompile_headers(${name} REUSE_FROM test_pch)
   set(props TIMEOUT 300)
   if(T_LABELS)
     list(APPEND props LABELS ${T_LABELS})
