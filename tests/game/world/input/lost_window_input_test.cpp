@@ -27,11 +27,6 @@
 namespace Ruskel {
 namespace {
 
-// What a frame's moves were, as the level's controller would read them.
-struct Frame {
-    std::optional<MoveDirection> direction;
-};
-
 class LostWindowInput : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -79,7 +74,7 @@ protected:
         XSync(x_, False);
         for (int i = 0; i < n; ++i) {
             runtime_->RunFrame(1.0f / 60);
-            frames_.push_back({detector_.GetDirection()});
+            directions_.push_back(detector_.GetDirection());
             detector_.EndStep();
         }
     }
@@ -105,9 +100,10 @@ protected:
         for (int step = 1; step <= 4; ++step) MoveTo(x, y - 30 * step);
         Button(false);
     }
-    // The window hidden (minimized) while the button is held, the button let go meanwhile, the window back.
-    void LoseTheWindowMidPress() {
-        MoveTo(270, 500);
+    // The window hidden (minimized) while the button is held at (x, y), the button let go meanwhile, the
+    // window back.
+    void LoseTheWindowMidPress(int x = 270, int y = 500) {
+        MoveTo(x, y);
         Button(true);
         SDL_HideWindow(display_->Window());
         Frames(1);
@@ -118,8 +114,8 @@ protected:
     }
 
     std::optional<MoveDirection> FirstDirectionSince(std::size_t frame) const {
-        for (std::size_t i = frame; i < frames_.size(); ++i)
-            if (frames_[i].direction) return frames_[i].direction;
+        for (std::size_t i = frame; i < directions_.size(); ++i)
+            if (directions_[i]) return directions_[i];
         return std::nullopt;
     }
 
@@ -128,7 +124,8 @@ protected:
     std::unique_ptr<Engine::Display> display_;
     ::Display* x_ = nullptr;
     DesktopInputDetector detector_;
-    std::vector<Frame> frames_;
+    // The move of each frame, as the level's controller reads it.
+    std::vector<std::optional<MoveDirection>> directions_;
 
 private:
     void Keep(const char* name, const char* value) {
@@ -146,7 +143,7 @@ TEST_F(LostWindowInput, ASwipeThatComesRightAfterTheFocusIsAMove) {
     XSetInputFocus(x_, PointerRoot, RevertToPointerRoot, CurrentTime);
     Frames(1);
     SDL_SetWindowInputFocus(display_->Window());
-    const std::size_t start = frames_.size();
+    const std::size_t start = directions_.size();
     SwipeUp(270, 600);
     EXPECT_EQ(FirstDirectionSince(start), MoveDirection::Up);
 }
@@ -154,26 +151,28 @@ TEST_F(LostWindowInput, ASwipeThatComesRightAfterTheFocusIsAMove) {
 // SDL kept the button held whose release went elsewhere, and dropped the next press as no change.
 TEST_F(LostWindowInput, TheFirstSwipeAfterTheWindowCameBackIsAMove) {
     LoseTheWindowMidPress();
-    const std::size_t start = frames_.size();
+    const std::size_t start = directions_.size();
     SwipeUp(270, 600);
     EXPECT_EQ(FirstDirectionSince(start), MoveDirection::Up);
     // And the one after it, as before.
-    const std::size_t next = frames_.size();
+    const std::size_t next = directions_.size();
     SwipeUp(270, 600);
     EXPECT_EQ(FirstDirectionSince(next), MoveDirection::Up);
 }
 
 TEST_F(LostWindowInput, TheFirstClickAfterTheWindowCameBackPressesTheButton) {
     Engine::Object& canvas = Engine::Ui::CreateCanvas("Canvas");
+    Engine::Object& pause = Engine::Ui::AddNode(canvas, "Pause", {0.5f, 0.25f}, {200, 200});
+    Engine::Ui::AddImage(pause, Engine::Color::White());
     int clicks = 0;
-    Engine::Ui::AddImage(Engine::Ui::AddNode(canvas, "Pause", {0.5f, 0.25f}, {200, 200}), Engine::Color::White());
-    Engine::Ui::AddButton(*canvas.FindChild("Pause"), [&clicks] { ++clicks; });
+    Engine::Ui::AddButton(pause, [&clicks] { ++clicks; });
     Frames(2);
-    LoseTheWindowMidPress();
-    EXPECT_EQ(clicks, 0) << "the press cut by the loss is no click";
     // The button's centre, output pixels (270, 240), in window points.
     const Engine::PixelSize window = display_->WindowSize(), output = display_->OutputSize();
-    MoveTo(270 * window.width / output.width, 240 * window.height / output.height);
+    const int x = 270 * window.width / output.width, y = 240 * window.height / output.height;
+    LoseTheWindowMidPress(x, y);
+    EXPECT_EQ(clicks, 0) << "the press cut by the loss is no click";
+    MoveTo(x, y);
     Button(true);
     Button(false);
     EXPECT_EQ(clicks, 1);
@@ -182,12 +181,12 @@ TEST_F(LostWindowInput, TheFirstClickAfterTheWindowCameBackPressesTheButton) {
 // The keys go on as before: a key held through the loss is let go, a press after it is a move.
 TEST_F(LostWindowInput, ArrowAndWasdKeysAfterTheWindowCameBackAreMoves) {
     Key(XK_Left, true);
-    EXPECT_EQ(frames_.back().direction, MoveDirection::Left);
+    EXPECT_EQ(directions_.back(), MoveDirection::Left);
     LoseTheWindowMidPress();
     Key(XK_Left, false);
-    EXPECT_FALSE(frames_.back().direction.has_value()) << "the key held through the loss still moves";
+    EXPECT_FALSE(directions_.back().has_value()) << "the key held through the loss still moves";
     for (const KeySym key : {XK_Up, XK_w}) {
-        const std::size_t start = frames_.size();
+        const std::size_t start = directions_.size();
         Key(key, true);
         Key(key, false);
         EXPECT_EQ(FirstDirectionSince(start), MoveDirection::Up) << XKeysymToString(key);
