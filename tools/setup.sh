@@ -16,7 +16,7 @@ packages=(
   libgtest-dev libgmock-dev
   libbenchmark-dev
   fonts-dejavu-core
-  xvfb xauth
+  xvfb xauth libxtst-dev
 )
 
 missing=()

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/runtime.h"
+#include "engine/input/missed_mouse_release.h"
 
 namespace Engine {
 namespace {
@@ -40,6 +41,10 @@ struct State {
     std::vector<Listener> listeners;
     int nextListener = 1;
     bool quit = false;
+    // The window was lost in the middle of a press: SDL may hold a button whose release went elsewhere
+    // (checked after each pump until SDL and the pointer agree again).
+    bool watchMouse = false;
+    Uint32 lostWindow = 0;
     Runtime* hookRuntime = nullptr;
     int hookId = 0;
 };
@@ -181,8 +186,10 @@ void ReleaseAllKeys() {
 // The window was lost in the middle of a press: its release goes elsewhere, or nowhere. The mouse's
 // touch ends canceled where it stands and every mouse button is let go; left alive, the touch would
 // follow the pointer's later moves as a drag with no button held.
-void ReleaseMouse() {
+void ReleaseMouse(Uint32 windowId) {
     State& s = S();
+    s.watchMouse = true;
+    s.lostWindow = windowId;
     if (Tracked* t = Find(true, 0, 0)) {
         const bool primary = t->primary;
         End(*t, t->touch.position, TouchPhase::Canceled);
@@ -211,6 +218,18 @@ void HandleKey(const SDL_KeyboardEvent& e, bool pressed) {
     }
 }
 
+// SDL drops a press of a button it still holds: one whose release it missed while the window was lost
+// is handed to it, so the player's next press counts.
+void RepairMissedRelease() {
+    State& s = S();
+    Uint32 tracked = 0;
+    if (Find(true, 0, 0) != nullptr) tracked |= SDL_BUTTON_LMASK;
+    if (s.held[1]) tracked |= SDL_BUTTON_RMASK;
+    if (s.held[2]) tracked |= SDL_BUTTON_MMASK;
+    SDL_Window* window = s.lostWindow != 0 ? SDL_GetWindowFromID(s.lostWindow) : nullptr;
+    s.watchMouse = MissedMouseRelease::Repair(window, tracked);
+}
+
 }  // namespace
 
 void Input::Update() {
@@ -235,6 +254,7 @@ void Input::PumpEvents() {
     if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return;
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) HandleEvent(e);
+    if (S().watchMouse) RepairMissedRelease();
 }
 
 void Input::HandleEvent(const SDL_Event& e) {
@@ -311,7 +331,7 @@ void Input::HandleEvent(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAllKeys();
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
                 e.window.event == SDL_WINDOWEVENT_HIDDEN)
-                ReleaseMouse();
+                ReleaseMouse(e.window.windowID);
             break;
         default: break;
     }
@@ -323,6 +343,10 @@ void Input::HandleEvent(const SDL_Event& e) {
 
 void Input::InstallFrameHook(Runtime& runtime) {
     RemoveFrameHook();
+    // A press that gives the window the focus is a press: SDL would drop one that comes within a few
+    // milliseconds of the focus (as a click that only focuses), and the player's first swipe on coming
+    // back to the game would do nothing.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     State& s = S();
     s.hookRuntime = &runtime;
     s.hookId = runtime.AddFrameHook(FrameStage::Input, [](float) { Input::Update(); });

@@ -18,7 +18,9 @@
 // Keys: GetKey while held (every frame), GetKeyDown/GetKeyUp in the frame of the change; key repeats
 // are not presses. Losing the window's focus releases every held key; losing the focus, or the window
 // being minimized or hidden, ends the mouse's touch (Canceled) and lets go of every mouse button, since
-// the release of a press in progress then never arrives. GetKeyPressCount counts the
+// the release of a press in progress then never arrives. SDL itself would go on holding that button
+// and drop the player's next press of it; after each pump a release SDL missed so is handed to it
+// (MissedMouseRelease), so the first swipe or click after coming back counts. GetKeyPressCount counts the
 // presses of a key since the process started (Reset keeps it): a reader that samples less often than
 // frames arrive (a fixed step) sees by it a press that was let go before it looked.
 //
@@ -47,7 +49,8 @@ public:
     // Drains SDL's event queue (when SDL's event system is running; otherwise nothing).
     static void PumpEvents();
     static void HandleEvent(const SDL_Event& event);
-    // Runs Update() at `runtime`'s Input stage from the next frame on; RemoveFrameHook undoes it.
+    // Runs Update() at `runtime`'s Input stage from the next frame on; RemoveFrameHook undoes it. It also
+    // has SDL pass on the press that gives the window the focus (SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH).
     static void InstallFrameHook(Runtime& runtime);
     static void RemoveFrameHook();
     // Forgets every touch, button, key, listener and setting (tests).
