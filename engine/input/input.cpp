@@ -183,17 +183,18 @@ void ReleaseAllKeys() {
     s.keysHeld.reset();
 }
 
-// The window was lost in the middle of a press: its release goes elsewhere, or nowhere. The mouse's
-// touch ends canceled where it stands and every mouse button is let go; left alive, the touch would
-// follow the pointer's later moves as a drag with no button held.
-void ReleaseMouse(Uint32 windowId) {
+// The window was lost in the middle of a press: its release goes elsewhere, or nowhere. Every touch in
+// progress (the mouse's and the fingers') ends canceled where it stands and every mouse button is let
+// go; left alive, the mouse's touch would follow the pointer's later moves as a drag with no button
+// held, and a finger whose lift was lost would, with multi-touch off, keep every later press out.
+void ReleasePointers(Uint32 windowId) {
     State& s = S();
     s.watchMouse = true;
     s.lostWindow = windowId;
-    if (Tracked* t = Find(true, 0, 0)) {
-        const bool primary = t->primary;
-        End(*t, t->touch.position, TouchPhase::Canceled);
-        if (primary) ReleasePrimary(s.pointer);
+    for (Tracked& t : s.touches) {
+        if (!Live(t)) continue;
+        End(t, t.touch.position, TouchPhase::Canceled);
+        if (t.primary) ReleasePrimary(s.pointer);
     }
     for (std::size_t b = 1; b < s.held.size(); ++b) {
         if (s.held[b]) s.up[b] = true;
@@ -331,7 +332,7 @@ void Input::HandleEvent(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAllKeys();
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
                 e.window.event == SDL_WINDOWEVENT_HIDDEN)
-                ReleaseMouse(e.window.windowID);
+                ReleasePointers(e.window.windowID);
             break;
         default: break;
     }

@@ -17,8 +17,8 @@
 // button, or the first finger) went down; 1 is the right and 2 the middle mouse button.
 // Keys: GetKey while held (every frame), GetKeyDown/GetKeyUp in the frame of the change; key repeats
 // are not presses. Losing the window's focus releases every held key; losing the focus, or the window
-// being minimized or hidden, ends the mouse's touch (Canceled) and lets go of every mouse button, since
-// the release of a press in progress then never arrives. SDL itself would go on holding that button
+// being minimized or hidden, ends every touch in progress, the mouse's and the fingers' (Canceled), and
+// lets go of every mouse button, since the release of a press in progress then never arrives. SDL itself would go on holding that button
 // and drop the player's next press of it; after each pump a release SDL missed so is handed to it
 // (MissedMouseRelease), so the first swipe or click after coming back counts. GetKeyPressCount counts the
 // presses of a key since the process started (Reset keeps it): a reader that samples less often than

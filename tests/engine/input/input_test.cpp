@@ -219,6 +219,30 @@ TEST_F(InputTest, LosingTheWindowEndsThePressInProgress) {
     }
 }
 
+// The same for a finger (multi-touch off): a finger whose lift was lost with the window kept every
+// later press out. Its lift, should it still arrive, ends nothing more.
+TEST_F(InputTest, LosingTheWindowEndsAFingerInProgress) {
+    for (const SDL_WindowEventID event : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN}) {
+        SCOPED_TRACE(static_cast<int>(event));
+        Input::Reset();
+        Frame({Finger(SDL_FINGERDOWN, 4, 0.5f, 0.5f)});
+        SDL_Event lost{};
+        lost.type = SDL_WINDOWEVENT;
+        lost.window.event = static_cast<Uint8>(event);
+        Frame({lost});
+        ASSERT_EQ(Input::TouchCount(), 1);
+        EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
+        EXPECT_FALSE(Input::GetMouseButton(0));
+        Frame({Finger(SDL_FINGERUP, 4, 0.5f, 0.5f)});
+        EXPECT_EQ(Input::TouchCount(), 0);
+        EXPECT_FALSE(Input::GetMouseButtonUp(0)) << "the lift of a canceled touch is no release";
+        Frame({Finger(SDL_FINGERDOWN, 5, 0.2f, 0.2f)});
+        ASSERT_EQ(Input::TouchCount(), 1) << "the next finger is a new touch";
+        EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+        EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    }
+}
+
 TEST_F(InputTest, KeyMapping) {
     struct Case {
         SDL_Keycode sdl;
