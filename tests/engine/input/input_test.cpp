@@ -39,6 +39,15 @@ protected:
         e.key.repeat = repeat;
         return e;
     }
+    // The ways a window is lost in the middle of a press.
+    static constexpr SDL_WindowEventID kWindowLosses[] = {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED,
+                                                          SDL_WINDOWEVENT_HIDDEN};
+    static SDL_Event WindowEvent(SDL_WindowEventID event) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = static_cast<Uint8>(event);
+        return e;
+    }
     static void Frame(std::initializer_list<SDL_Event> events) {
         Input::BeginFrame();
         for (const SDL_Event& e : events) Input::HandleEvent(e);
@@ -186,10 +195,7 @@ TEST_F(InputTest, KeyPressesAreCountedEvenWhenLetGoWithinTheFrame) {
 
 TEST_F(InputTest, LosingFocusReleasesHeldKeys) {
     Frame({KeyEvent(SDL_KEYDOWN, SDLK_d)});
-    SDL_Event focus{};
-    focus.type = SDL_WINDOWEVENT;
-    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-    Frame({focus});
+    Frame({WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST)});
     EXPECT_FALSE(Input::GetKey(Key::D));
     EXPECT_TRUE(Input::GetKeyUp(Key::D));
 }
@@ -198,14 +204,11 @@ TEST_F(InputTest, LosingFocusReleasesHeldKeys) {
 // release: it ends there, canceled, with the buttons let go, so the pointer's later moves drag nothing
 // and the next press is a new touch.
 TEST_F(InputTest, LosingTheWindowEndsThePressInProgress) {
-    for (const SDL_WindowEventID event : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN}) {
+    for (const SDL_WindowEventID event : kWindowLosses) {
         SCOPED_TRACE(static_cast<int>(event));
         Input::Reset();
         Frame({Mouse(SDL_MOUSEBUTTONDOWN, 100, 500), Mouse(SDL_MOUSEBUTTONDOWN, 100, 500, SDL_BUTTON_RIGHT)});
-        SDL_Event lost{};
-        lost.type = SDL_WINDOWEVENT;
-        lost.window.event = static_cast<Uint8>(event);
-        Frame({lost});
+        Frame({WindowEvent(event)});
         ASSERT_EQ(Input::TouchCount(), 1);
         EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
         EXPECT_FALSE(Input::GetMouseButton(0));
@@ -222,14 +225,11 @@ TEST_F(InputTest, LosingTheWindowEndsThePressInProgress) {
 // The same for a finger (multi-touch off): a finger whose lift was lost with the window kept every
 // later press out. Its lift, should it still arrive, ends nothing more.
 TEST_F(InputTest, LosingTheWindowEndsAFingerInProgress) {
-    for (const SDL_WindowEventID event : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN}) {
+    for (const SDL_WindowEventID event : kWindowLosses) {
         SCOPED_TRACE(static_cast<int>(event));
         Input::Reset();
         Frame({Finger(SDL_FINGERDOWN, 4, 0.5f, 0.5f)});
-        SDL_Event lost{};
-        lost.type = SDL_WINDOWEVENT;
-        lost.window.event = static_cast<Uint8>(event);
-        Frame({lost});
+        Frame({WindowEvent(event)});
         ASSERT_EQ(Input::TouchCount(), 1);
         EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
         EXPECT_FALSE(Input::GetMouseButton(0));
