@@ -75,8 +75,9 @@ void RuntimeWorld::ReconcileNow(Component& c) {
     }
 }
 
-void RuntimeWorld::ReconcileTreeNow(Object& o) {
-    const LivenessWatch alive(o.alive_);
+void RuntimeWorld::ReconcileTreeNow(Object& o) { ReconcileTreeNow(o, LivenessWatch(o.alive_)); }
+
+void RuntimeWorld::ReconcileTreeNow(Object& o, const LivenessWatch& alive) {
     // Index loops: hooks may add components or children; those added are reconciled on their own.
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
         ReconcileNow(*o.components_[i]);
@@ -87,7 +88,7 @@ void RuntimeWorld::ReconcileTreeNow(Object& o) {
     for (const auto& child : o.children_) children.push_back({child.get(), LivenessWatch(child->alive_)});
     for (const auto& child : children) {
         if (alive.Freed()) return;
-        if (!child.alive.Freed() && child.object->parent_ == &o) ReconcileTreeNow(*child.object);
+        if (!child.alive.Freed() && child.object->parent_ == &o) ReconcileTreeNow(*child.object, child.alive);
     }
 }
 
@@ -98,7 +99,7 @@ void RuntimeWorld::Resume() {
         std::vector<PendingObject> pending;
         pending.swap(reconcileLater);
         for (const auto& p : pending)
-            if (!p.alive.Freed()) ReconcileTreeNow(*p.object);
+            if (!p.alive.Freed()) ReconcileTreeNow(*p.object, p.alive);
     }
 }
 
@@ -136,11 +137,14 @@ void RuntimeWorld::FinishDestroy(Object& o) {
     const std::uint64_t freesBefore = frees, editsBefore = treeEdits;
     // OnDisable for the whole subtree first, then OnDestroy, as the hooks of one object may still talk to
     // the others while being disabled.
-    ReconcileTreeNow(o);
+    ReconcileTreeNow(o, alive);
     if (alive.Freed()) return;
     // The list holds while no hook freed anything or moved an object.
     bool listHolds = frees == freesBefore && treeEdits == editsBefore;
     for (std::size_t i = 0; listHolds && i < owed.size(); ++i) {
+        // The components ahead are asked for while this one's hook runs: in a big tree each is a cache
+        // miss, and they no longer come one after the other.
+        if (i + 8 < owed.size()) __builtin_prefetch(owed[i + 8]);
         Component& c = *owed[i];
         if (c.destroyDone_) continue;
         c.destroyDone_ = true;

@@ -77,6 +77,8 @@ struct RuntimeWorld {
     void ReconcileTree(Object& o);
     void ReconcileNow(Component& c);
     void ReconcileTreeNow(Object& o);
+    // The same with a watch on o the caller holds (a big tree takes no second handle per object).
+    void ReconcileTreeNow(Object& o, const LivenessWatch& alive);
     void Suspend() { ++suspendDepth; }
     void Resume();
 

@@ -123,6 +123,9 @@ void Collider2D::TransformChanged() {
 }
 
 void Collider2D::ListenToTransform(bool listen) {
+    // A collider on its body's own object leaves it to the body: the same transform tells the body's link
+    // the same changes, and a level of static pickups is spared a second listener on every one of them.
+    listen = listen && link_ && link_->transform != &GetTransform();
     if (listen == listening_) return;
     if (listen) {
         GetTransform().AddListener(*this);

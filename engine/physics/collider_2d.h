@@ -155,7 +155,7 @@ private:
     // while neither changes, nothing between this object and the body moved and no rebuild is due.
     std::uint64_t checkedChangeCount_ = 0;
     const PhysicsDetail::BodyLink* checkedLink_ = nullptr;
-    bool listening_ = false;  // registered with its transform (while attached to a static body)
+    bool listening_ = false;  // registered with its transform (while attached to a static body on another object)
     // The contact receivers on this object and its body's, found when the objects' components were at
     // these versions (0: not yet looked for).
     std::vector<std::pair<Ref<Component>, ContactReceiver2D*>> receivers_;

@@ -44,6 +44,30 @@ TEST_F(ObjectTest, ChildrenKeepTheirOrder) {
     EXPECT_THAT(runtime->RootObjects(), ElementsAre(root, b));
 }
 
+// Records its name in `freed` when freed.
+struct FreeRecorder : Component {
+    FreeRecorder(std::string name, std::vector<std::string>& freed) : name(std::move(name)), freed(freed) {}
+    ~FreeRecorder() override { freed.push_back(name); }
+    std::string name;
+    std::vector<std::string>& freed;
+};
+
+TEST_F(ObjectTest, AFreedObjectFreesItsChildrenThenItsComponentsNewestFirst) {
+    std::vector<std::string> freed;
+    Object* root = Object::Create("root");
+    root->AddComponent<FreeRecorder>("root 1", freed);
+    root->AddComponent<FreeRecorder>("root 2", freed);
+    for (const char* name : {"a", "b", "c"}) {
+        Object* child = Object::Create(name, root);
+        child->AddComponent<FreeRecorder>(std::string(name) + " 1", freed);
+        child->AddComponent<FreeRecorder>(std::string(name) + " 2", freed);
+        Object::Create("grandchild", child)->AddComponent<FreeRecorder>(std::string(name) + " below", freed);
+    }
+    Object::DestroyImmediate(root);
+    EXPECT_THAT(freed, ElementsAre("c below", "c 2", "c 1", "b below", "b 2", "b 1", "a below", "a 2", "a 1", "root 2",
+                                   "root 1"));
+}
+
 TEST_F(ObjectTest, LookupByBaseClassAndInTheHierarchy) {
     Object* root = Object::Create("root");
     Object* hidden = Object::Create("hidden", root);

@@ -106,6 +106,37 @@ TEST_F(TransformSyncTest, StaticBodiesAreSeenAfterEveryKindOfMove) {
     }
 }
 
+// A collider on its body's own object is seen through the body's link alone; one on another object
+// listens itself. Each case moves the post after its collider changed bodies.
+TEST_F(TransformSyncTest, AStaticColliderFollowsItsTransformWhicheverBodyItSitsOn) {
+    Object* post = Static("post", {10, 0});
+    CircleCollider2D& circle = Circle(post, 0.25f);  // on a static body of its own
+    Object* holder = Body("holder", {-10, 0}, RigidbodyType2D::Static);
+    Step();
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        Vec2 moveTo;
+    };
+    Rigidbody2D* added = nullptr;
+    const Case cases[] = {
+        {"its own body", [] {}, {11, 0}},
+        {"a body added to its object", [&] { added = &post->AddComponent<Rigidbody2D>(RigidbodyType2D::Static); }, {12, 0}},
+        {"its own body again, the added one gone", [&] { Object::DestroyImmediate(added); }, {13, 0}},
+        {"a body on its new parent", [&] { post->SetParent(holder, true); }, {14, 0}},
+        {"its own body again, out of the parent", [&] { post->SetParent(nullptr, true); }, {15, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        Step();
+        post->GetTransform().SetPosition({c.moveTo.x, c.moveTo.y, 0});
+        Step();
+        EXPECT_EQ(At(c.moveTo), &circle);
+        EXPECT_EQ(At({c.moveTo.x - 1, 0}), nullptr);
+    }
+}
+
 // A moving body listens to no transform (it is read at every step); turned static it must listen again,
 // and turned back it is read at every step once more.
 TEST_F(TransformSyncTest, ABodyTurnedStaticIsStillSeenAfterMovesAndTurnedBackToo) {
