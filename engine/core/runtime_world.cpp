@@ -111,15 +111,16 @@ void RuntimeWorld::NotifyTransformChanged(Object& o, TransformChange change) {
     }
 }
 
-void RuntimeWorld::MarkDestroyed(Object& o, std::vector<Component*>* awoken) {
+void RuntimeWorld::MarkDestroyed(Object& o, std::vector<Component*>* awoken, std::vector<Component*>* enabled) {
     o.destroyed_ = true;
     o.alive_->alive = false;
     for (const auto& c : o.components_) {
         c->destroyed_ = true;
         c->alive_->alive = false;
         if (awoken && c->awoken_ && !c->destroyDone_) awoken->push_back(c.get());
+        if (enabled && c->enabledState_) enabled->push_back(c.get());
     }
-    for (const auto& child : o.children_) MarkDestroyed(*child, awoken);
+    for (const auto& child : o.children_) MarkDestroyed(*child, awoken, enabled);
 }
 
 void RuntimeWorld::CollectOwedOnDestroy(Object& o, std::vector<PendingComponent>& out) {
@@ -130,17 +131,31 @@ void RuntimeWorld::CollectOwedOnDestroy(Object& o, std::vector<PendingComponent>
 
 void RuntimeWorld::FinishDestroy(Object& o) {
     const LivenessWatch alive(o.alive_);
-    // Children added since the Destroy call go too. The components owed an OnDestroy are listed on the
-    // way, as raw pointers: a big tree is walked once less, and no weak handle is taken per component.
-    std::vector<Component*> owed;
-    MarkDestroyed(o, &owed);
+    // Children added since the Destroy call go too. The components owed an OnDisable and those owed an
+    // OnDestroy are listed on the way, in tree order, as raw pointers: the hooks' walks need not go over
+    // the tree again, and no weak handle is taken per object or component.
+    std::vector<Component*> owed, enabled;
+    MarkDestroyed(o, &owed, &enabled);
     const std::uint64_t freesBefore = frees, editsBefore = treeEdits;
+    // The lists hold while no hook freed anything or moved an object.
+    auto listsHold = [&] { return frees == freesBefore && treeEdits == editsBefore; };
     // OnDisable for the whole subtree first, then OnDestroy, as the hooks of one object may still talk to
-    // the others while being disabled.
-    ReconcileTreeNow(o, alive);
+    // the others while being disabled. What is destroyed is never enabled again, so each component
+    // listed is disabled as the walk of the tree would (unless a hook did it first).
+    bool listHolds = true;
+    for (std::size_t i = 0; listHolds && i < enabled.size(); ++i) {
+        if (i + 8 < enabled.size()) __builtin_prefetch(enabled[i + 8]);
+        Component& c = *enabled[i];
+        if (!c.enabledState_) continue;
+        c.enabledState_ = false;
+        CallHook(c, "OnDisable", &Component::OnDisable);
+        listHolds = listsHold();
+    }
+    // A hook that freed or moved something: the rest of the subtree is walked as it stands now (what was
+    // disabled already is passed over).
+    if (!listHolds && !alive.Freed()) ReconcileTreeNow(o, alive);
     if (alive.Freed()) return;
-    // The list holds while no hook freed anything or moved an object.
-    bool listHolds = frees == freesBefore && treeEdits == editsBefore;
+    listHolds = listsHold();
     for (std::size_t i = 0; listHolds && i < owed.size(); ++i) {
         // The components ahead are asked for while this one's hook runs: in a big tree each is a cache
         // miss, and they no longer come one after the other.
