@@ -120,7 +120,23 @@ void RuntimeWorld::MarkDestroyed(Object& o, std::vector<Component*>* awoken, std
         if (awoken && c->awoken_ && !c->destroyDone_) awoken->push_back(c.get());
         if (enabled && c->enabledState_) enabled->push_back(c.get());
     }
-    for (const auto& child : o.children_) MarkDestroyed(*child, awoken, enabled);
+    // A level's root has its things as children, each a few cache misses: the memory of those ahead is
+    // asked for meanwhile, step by step (the object, then its component list and token, then its components).
+    const auto& children = o.children_;
+    const std::size_t n = children.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + 6 < n) {
+            const auto* bytes = reinterpret_cast<const char*>(children[i + 6].get());
+            for (std::size_t at = 0; at < sizeof(Object); at += 64) __builtin_prefetch(bytes + at);
+        }
+        if (i + 4 < n) {
+            __builtin_prefetch(children[i + 4]->components_.data());
+            __builtin_prefetch(children[i + 4]->alive_.get());
+        }
+        if (i + 2 < n)
+            for (const auto& c : children[i + 2]->components_) __builtin_prefetch(c.get());
+        MarkDestroyed(*children[i], awoken, enabled);
+    }
 }
 
 void RuntimeWorld::CollectOwedOnDestroy(Object& o, std::vector<PendingComponent>& out) {
@@ -144,7 +160,7 @@ void RuntimeWorld::FinishDestroy(Object& o) {
     // listed is disabled as the walk of the tree would (unless a hook did it first).
     bool listHolds = true;
     for (std::size_t i = 0; listHolds && i < enabled.size(); ++i) {
-        if (i + 8 < enabled.size()) __builtin_prefetch(enabled[i + 8]);
+        if (i + 32 < enabled.size()) __builtin_prefetch(enabled[i + 32]);
         Component& c = *enabled[i];
         if (!c.enabledState_) continue;
         c.enabledState_ = false;
@@ -159,7 +175,7 @@ void RuntimeWorld::FinishDestroy(Object& o) {
     for (std::size_t i = 0; listHolds && i < owed.size(); ++i) {
         // The components ahead are asked for while this one's hook runs: in a big tree each is a cache
         // miss, and they no longer come one after the other.
-        if (i + 8 < owed.size()) __builtin_prefetch(owed[i + 8]);
+        if (i + 32 < owed.size()) __builtin_prefetch(owed[i + 32]);
         Component& c = *owed[i];
         if (c.destroyDone_) continue;
         c.destroyDone_ = true;
