@@ -111,14 +111,13 @@ void RuntimeWorld::NotifyTransformChanged(Object& o, TransformChange change) {
     }
 }
 
-void RuntimeWorld::MarkDestroyed(Object& o, std::vector<Component*>* awoken, std::vector<Component*>* enabled) {
+void RuntimeWorld::MarkDestroyed(Object& o, std::vector<Component*>* awoken) {
     o.destroyed_ = true;
     o.alive_->alive = false;
     for (const auto& c : o.components_) {
         c->destroyed_ = true;
         c->alive_->alive = false;
         if (awoken && c->awoken_ && !c->destroyDone_) awoken->push_back(c.get());
-        if (enabled && c->enabledState_) enabled->push_back(c.get());
     }
     // A level's root has its things as children, each a few cache misses: the memory of those ahead is
     // asked for meanwhile, step by step (the object, then its component list and token, then its components).
@@ -135,7 +134,7 @@ void RuntimeWorld::MarkDestroyed(Object& o, std::vector<Component*>* awoken, std
         }
         if (i + 2 < n)
             for (const auto& c : children[i + 2]->components_) __builtin_prefetch(c.get());
-        MarkDestroyed(*children[i], awoken, enabled);
+        MarkDestroyed(*children[i], awoken);
     }
 }
 
@@ -147,21 +146,22 @@ void RuntimeWorld::CollectOwedOnDestroy(Object& o, std::vector<PendingComponent>
 
 void RuntimeWorld::FinishDestroy(Object& o) {
     const LivenessWatch alive(o.alive_);
-    // Children added since the Destroy call go too. The components owed an OnDisable and those owed an
-    // OnDestroy are listed on the way, in tree order, as raw pointers: the hooks' walks need not go over
-    // the tree again, and no weak handle is taken per object or component.
-    std::vector<Component*> owed, enabled;
-    MarkDestroyed(o, &owed, &enabled);
+    // Children added since the Destroy call go too. The components owed an OnDestroy are listed on the
+    // way, in tree order, as raw pointers: those owed an OnDisable are among them (only what woke was
+    // enabled), so neither hook's walk goes over the tree again, and no weak handle is taken per object
+    // or component.
+    std::vector<Component*> owed;
+    MarkDestroyed(o, &owed);
     const std::uint64_t freesBefore = frees, editsBefore = treeEdits;
     // The lists hold while no hook freed anything or moved an object.
     auto listsHold = [&] { return frees == freesBefore && treeEdits == editsBefore; };
     // OnDisable for the whole subtree first, then OnDestroy, as the hooks of one object may still talk to
     // the others while being disabled. What is destroyed is never enabled again, so each component
-    // listed is disabled as the walk of the tree would (unless a hook did it first).
+    // listed that is enabled is disabled as the walk of the tree would (unless a hook did it first).
     bool listHolds = true;
-    for (std::size_t i = 0; listHolds && i < enabled.size(); ++i) {
-        if (i + 32 < enabled.size()) __builtin_prefetch(enabled[i + 32]);
-        Component& c = *enabled[i];
+    for (std::size_t i = 0; listHolds && i < owed.size(); ++i) {
+        if (i + 32 < owed.size()) __builtin_prefetch(owed[i + 32]);
+        Component& c = *owed[i];
         if (!c.enabledState_) continue;
         c.enabledState_ = false;
         CallHook(c, "OnDisable", &Component::OnDisable);
