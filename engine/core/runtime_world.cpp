@@ -119,7 +119,23 @@ void RuntimeWorld::MarkDestroyed(Object& o, std::vector<Component*>* awoken) {
         c->alive_->alive = false;
         if (awoken && c->awoken_ && !c->destroyDone_) awoken->push_back(c.get());
     }
-    for (const auto& child : o.children_) MarkDestroyed(*child, awoken);
+    // A level's root has its things as children, each a few cache misses: the memory of those ahead is
+    // asked for meanwhile, step by step (the object, then its component list and token, then its components).
+    const auto& children = o.children_;
+    const std::size_t n = children.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + 6 < n) {
+            const auto* bytes = reinterpret_cast<const char*>(children[i + 6].get());
+            for (std::size_t at = 0; at < sizeof(Object); at += 64) __builtin_prefetch(bytes + at);
+        }
+        if (i + 4 < n) {
+            __builtin_prefetch(children[i + 4]->components_.data());
+            __builtin_prefetch(children[i + 4]->alive_.get());
+        }
+        if (i + 2 < n)
+            for (const auto& c : children[i + 2]->components_) __builtin_prefetch(c.get());
+        MarkDestroyed(*children[i], awoken);
+    }
 }
 
 void RuntimeWorld::CollectOwedOnDestroy(Object& o, std::vector<PendingComponent>& out) {
@@ -131,20 +147,35 @@ void RuntimeWorld::CollectOwedOnDestroy(Object& o, std::vector<PendingComponent>
 void RuntimeWorld::FinishDestroy(Object& o) {
     const LivenessWatch alive(o.alive_);
     // Children added since the Destroy call go too. The components owed an OnDestroy are listed on the
-    // way, as raw pointers: a big tree is walked once less, and no weak handle is taken per component.
+    // way, in tree order, as raw pointers: those owed an OnDisable are among them (only what woke was
+    // enabled), so neither hook's walk goes over the tree again, and no weak handle is taken per object
+    // or component.
     std::vector<Component*> owed;
     MarkDestroyed(o, &owed);
     const std::uint64_t freesBefore = frees, editsBefore = treeEdits;
+    // The lists hold while no hook freed anything or moved an object.
+    auto listsHold = [&] { return frees == freesBefore && treeEdits == editsBefore; };
     // OnDisable for the whole subtree first, then OnDestroy, as the hooks of one object may still talk to
-    // the others while being disabled.
-    ReconcileTreeNow(o, alive);
+    // the others while being disabled. What is destroyed is never enabled again, so each component
+    // listed that is enabled is disabled as the walk of the tree would (unless a hook did it first).
+    bool listHolds = true;
+    for (std::size_t i = 0; listHolds && i < owed.size(); ++i) {
+        if (i + 32 < owed.size()) __builtin_prefetch(owed[i + 32]);
+        Component& c = *owed[i];
+        if (!c.enabledState_) continue;
+        c.enabledState_ = false;
+        CallHook(c, "OnDisable", &Component::OnDisable);
+        listHolds = listsHold();
+    }
+    // A hook that freed or moved something: the rest of the subtree is walked as it stands now (what was
+    // disabled already is passed over).
+    if (!listHolds && !alive.Freed()) ReconcileTreeNow(o, alive);
     if (alive.Freed()) return;
-    // The list holds while no hook freed anything or moved an object.
-    bool listHolds = frees == freesBefore && treeEdits == editsBefore;
+    listHolds = listsHold();
     for (std::size_t i = 0; listHolds && i < owed.size(); ++i) {
         // The components ahead are asked for while this one's hook runs: in a big tree each is a cache
         // miss, and they no longer come one after the other.
-        if (i + 8 < owed.size()) __builtin_prefetch(owed[i + 8]);
+        if (i + 32 < owed.size()) __builtin_prefetch(owed[i + 32]);
         Component& c = *owed[i];
         if (c.destroyDone_) continue;
         c.destroyDone_ = true;

@@ -85,7 +85,8 @@ struct RuntimeWorld {
     // Component::OnTransformChanged on o's live components.
     static void NotifyTransformChanged(Object& o, TransformChange change);
     // Marks o's subtree destroyed (Refs read null). With `awoken`, appends the subtree's components that
-    // are owed an OnDestroy, in tree order (a destroyed component is never woken, so the list holds).
+    // are owed an OnDestroy, in tree order (a destroyed component is never woken nor enabled again, so the
+    // list holds, and it holds every component owed an OnDisable).
     static void MarkDestroyed(Object& o, std::vector<Component*>* awoken = nullptr);
     // Appends the subtree's components that are owed an OnDestroy, in tree order.
     static void CollectOwedOnDestroy(Object& o, std::vector<PendingComponent>& out);

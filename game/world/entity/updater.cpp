@@ -6,7 +6,7 @@
 namespace Ruskel {
 namespace {
 
-void RunLastFirst(std::forward_list<Updater::Callback>& callbacks) {
+void RunLastFirst(std::pmr::forward_list<Updater::Callback>& callbacks) {
     for (Updater::Callback& callback : callbacks)
         if (callback) callback();
 }

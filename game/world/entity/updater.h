@@ -9,9 +9,11 @@
 // Components register their callbacks once, when their object is created (Awake), and never remove them,
 // so a pooled object keeps its callbacks across reuse. A copy (a template's clone) starts without
 // callbacks: the clone's own components register theirs.
+#include <array>
 #include <cstddef>
 #include <forward_list>
 #include <functional>
+#include <memory_resource>
 
 #include "engine/core/ref.h"
 #include "game/world/entity/entity_component.h"
@@ -75,14 +77,19 @@ private:
         UpdateCallback callback;
         bool awake = true;
     };
+    // The lists' nodes are laid in the Updater itself while they fit (a monster's six do), further ones in
+    // blocks the resource takes from the heap: callbacks are never removed, so nothing is handed back
+    // before the Updater goes, and a level of many entities neither makes nor frees a block per callback.
+    alignas(std::max_align_t) std::array<std::byte, 256> nodeBuffer_;
+    std::pmr::monotonic_buffer_resource nodes_{nodeBuffer_.data(), nodeBuffer_.size()};
     // Each list holds the last registered callback first. A run walks it from the front, so a callback
     // that a running one registers lands before the walk and waits for the next run; the nodes stay in
-    // place meanwhile. An empty list allocates nothing (most entities use two or three of the five).
-    std::forward_list<Callback> beginCallbacks_;
-    std::forward_list<Callback> endCallbacks_;
-    std::forward_list<Callback> pauseCallbacks_;
-    std::forward_list<Callback> resumeCallbacks_;
-    std::forward_list<UpdateEntry> updateCallbacks_;
+    // place meanwhile.
+    std::pmr::forward_list<Callback> beginCallbacks_{&nodes_};
+    std::pmr::forward_list<Callback> endCallbacks_{&nodes_};
+    std::pmr::forward_list<Callback> pauseCallbacks_{&nodes_};
+    std::pmr::forward_list<Callback> resumeCallbacks_{&nodes_};
+    std::pmr::forward_list<UpdateEntry> updateCallbacks_{&nodes_};
     std::size_t updateCount_ = 0;
     std::size_t awakeUpdates_ = 0;
     float timeMultiplier_ = 1.0f;

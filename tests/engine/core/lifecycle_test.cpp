@@ -353,6 +353,62 @@ TEST_F(LifecycleTest, AnObjectMovedIntoTheTreeByAnOnDisableIsFreedWithItAfterIts
     EXPECT_TRUE(runtime->RootObjects().empty());
 }
 
+TEST_F(LifecycleTest, AnObjectMovedIntoTheTreeByAnOnDisableIsDisabledBeforeAnyOnDestroy) {
+    Object* root = Object::Create("root");
+    auto& a = Object::Create("a", root)->AddComponent<Meddler>(journal, "a");
+    Object::Create("b", root)->AddComponent<Probe>(journal, "b");
+    Object* outsider = Object::Create("outsider");
+    outsider->AddComponent<Probe>(journal, "outsider");
+    a.onDisable = [&] { outsider->SetParent(root); };
+    journal.clear();
+    Object::DestroyImmediate(root);
+    EXPECT_THAT(journal, ElementsAre("a.OnDisable", "b.OnDisable", "outsider.OnDisable", "a.OnDestroy", "b.OnDestroy",
+                                     "outsider.OnDestroy"));
+}
+
+// The OnDisable walk of a subtree when a hook frees, moves or disables a part of it: what is left is walked
+// as it stands, each live component disabled once, in tree order.
+struct MeddlingCase {
+    const char* name;
+    // Run by a's OnDisable; b and c are a's later siblings under "root", b with components b and b2.
+    std::function<void(Object& b, Component& b2)> meddle;
+    std::vector<std::string> expected;
+};
+
+class MeddlingOnDisableTest : public LifecycleTest, public ::testing::WithParamInterface<MeddlingCase> {};
+
+TEST_P(MeddlingOnDisableTest, EveryComponentLeftIsDisabledOnceBeforeAnyOnDestroy) {
+    Object* root = Object::Create("root");
+    auto& a = Object::Create("a", root)->AddComponent<Meddler>(journal, "a");
+    Object* b = Object::Create("b", root);
+    b->AddComponent<Probe>(journal, "b");
+    auto& b2 = b->AddComponent<Probe>(journal, "b2");
+    Object::Create("c", root)->AddComponent<Probe>(journal, "c");
+    a.onDisable = [&] { GetParam().meddle(*b, b2); };
+    journal.clear();
+    Object::DestroyImmediate(root);
+    EXPECT_THAT(journal, ElementsAreArray(GetParam().expected));
+    EXPECT_TRUE(runtime->RootObjects().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MeddlingOnDisableTest,
+    ::testing::Values(
+        MeddlingCase{"FreesALaterObject", [](Object& b, Component&) { Object::DestroyImmediate(&b); },
+                     {"a.OnDisable", "b.OnDisable", "b2.OnDisable", "b.OnDestroy", "b2.OnDestroy", "c.OnDisable",
+                      "a.OnDestroy", "c.OnDestroy"}},
+        MeddlingCase{"FreesALaterComponent", [](Object&, Component& b2) { Object::DestroyImmediate(&b2); },
+                     {"a.OnDisable", "b2.OnDisable", "b2.OnDestroy", "b.OnDisable", "c.OnDisable", "a.OnDestroy",
+                      "b.OnDestroy", "c.OnDestroy"}},
+        MeddlingCase{"DisablesALaterComponent", [](Object&, Component& b2) { b2.SetEnabled(false); },
+                     {"a.OnDisable", "b2.OnDisable", "b.OnDisable", "c.OnDisable", "a.OnDestroy", "b.OnDestroy",
+                      "b2.OnDestroy", "c.OnDestroy"}},
+        // The OnDestroy walk follows the tree as it stands too.
+        MeddlingCase{"MovesALaterObjectFirst", [](Object& b, Component&) { b.SetSiblingIndex(0); },
+                     {"a.OnDisable", "b.OnDisable", "b2.OnDisable", "c.OnDisable", "b.OnDestroy", "b2.OnDestroy",
+                      "a.OnDestroy", "c.OnDestroy"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct Phoenix : Component {
     static inline int rebirths = 0;
     void OnDestroy() override {
