@@ -306,13 +306,26 @@ protected:
     }
 };
 
-TEST_F(LifecycleTest, AnOnDestroyThatFreesAPartOfTheTreeLeavesTheRestTheirOnDestroy) {
+// "root" with the children a (a Meddler), b (the Probes b and b2) and c (the Probe c), in that order.
+struct MeddledTree {
+    Object* root;
+    Meddler& a;
+    Object* b;
+    Probe& b2;
+};
+
+MeddledTree BuildMeddledTree(Journal& journal) {
     Object* root = Object::Create("root");
     auto& a = Object::Create("a", root)->AddComponent<Meddler>(journal, "a");
     Object* b = Object::Create("b", root);
     b->AddComponent<Probe>(journal, "b");
     auto& b2 = b->AddComponent<Probe>(journal, "b2");
     Object::Create("c", root)->AddComponent<Probe>(journal, "c");
+    return {root, a, b, b2};
+}
+
+TEST_F(LifecycleTest, AnOnDestroyThatFreesAPartOfTheTreeLeavesTheRestTheirOnDestroy) {
+    auto [root, a, b, b2] = BuildMeddledTree(journal);
     Ref<Probe> refB2(&b2);
     a.onDestroy = [&] { Object::DestroyImmediate(b); };
     journal.clear();
@@ -378,12 +391,7 @@ struct MeddlingCase {
 class MeddlingOnDisableTest : public LifecycleTest, public ::testing::WithParamInterface<MeddlingCase> {};
 
 TEST_P(MeddlingOnDisableTest, EveryComponentLeftIsDisabledOnceBeforeAnyOnDestroy) {
-    Object* root = Object::Create("root");
-    auto& a = Object::Create("a", root)->AddComponent<Meddler>(journal, "a");
-    Object* b = Object::Create("b", root);
-    b->AddComponent<Probe>(journal, "b");
-    auto& b2 = b->AddComponent<Probe>(journal, "b2");
-    Object::Create("c", root)->AddComponent<Probe>(journal, "c");
+    auto [root, a, b, b2] = BuildMeddledTree(journal);
     a.onDisable = [&] { GetParam().meddle(*b, b2); };
     journal.clear();
     Object::DestroyImmediate(root);
