@@ -15,6 +15,7 @@ packages=(
   libspdlog-dev
   libgtest-dev libgmock-dev
   libbenchmark-dev
+  libmimalloc-dev
   fonts-dejavu-core
   xvfb xauth libxtst-dev
 )

@@ -1,9 +1,5 @@
 #include "engine/core/runtime.h"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -20,18 +16,6 @@ namespace Engine {
 namespace {
 
 Runtime* g_current = nullptr;
-
-// glibc keeps freed small blocks in its fast bins and merges them with their neighbours later, all at
-// once: a big level's teardown, which frees hundreds of thousands of small blocks, spent about a third
-// of its time in that deferred merge, walking the blocks again after they had left the cache. Merged as
-// they are freed, the same frees cost less (frames, builds and peak memory measured the same). Once per
-// process, before the first runtime's objects are made.
-void MergeFreedBlocksAtOnce() {
-#if defined(__GLIBC__)
-    static const bool set = mallopt(M_MXFAST, 0) != 0;
-    (void)set;
-#endif
-}
 
 void RunHook(const std::function<void(float)>& fn, float dt) {
     try {
@@ -56,7 +40,6 @@ RuntimeWorld& RuntimeWorld::Get() {
 
 Runtime::Runtime(RuntimeOptions options) {
     if (g_current) throw std::logic_error("Another engine runtime is alive");
-    MergeFreedBlocksAtOnce();
     world_ = std::make_unique<RuntimeWorld>();
     world_->options = options;
     TaskScheduler& scheduler = TaskScheduler::Current();
