@@ -6,6 +6,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "engine/core/process_allocator.h"
 #include "engine/core/runtime_world.h"
 #include "engine/log/log.h"
 #include "engine/tasks/clock.h"
@@ -40,6 +41,7 @@ RuntimeWorld& RuntimeWorld::Get() {
 
 Runtime::Runtime(RuntimeOptions options) {
     if (g_current) throw std::logic_error("Another engine runtime is alive");
+    TuneProcessAllocator();
     world_ = std::make_unique<RuntimeWorld>();
     world_->options = options;
     TaskScheduler& scheduler = TaskScheduler::Current();

@@ -8,11 +8,15 @@
 #include <memory>
 #include <string>
 
+#include "tests/engine/core/core_test_support.h"
+
 #if defined(RUSKEL_ALLOCATOR_MIMALLOC)
 #include <mimalloc.h>
 #endif
 
 namespace {
+
+using Engine::Testing::RuntimeTest;
 
 TEST(ProcessAllocator, EveryAllocationOfTheProcessComesFromMimalloc) {
 #if !defined(RUSKEL_ALLOCATOR_MIMALLOC)
@@ -32,6 +36,16 @@ TEST(ProcessAllocator, EveryAllocationOfTheProcessComesFromMimalloc) {
 
     std::free(fromLibc);
     std::free(fromMalloc);
+#endif
+}
+
+// A big level's teardown frees whole pages in a burst: the runtime has them go back to the system later,
+// not one system call at a time while the teardown still runs.
+TEST_F(RuntimeTest, TheRuntimeHasFreedPagesGoBackAfterTheBurst) {
+#if !defined(RUSKEL_ALLOCATOR_MIMALLOC)
+    GTEST_SKIP() << "the sanitizer builds keep their own allocator";
+#else
+    EXPECT_EQ(mi_option_get(mi_option_decommit_delay), 100);
 #endif
 }
 
