@@ -88,6 +88,7 @@ private:
     friend class Object;
     friend class Runtime;
     friend struct RuntimeWorld;
+    template <class, class> friend class Cloneable;
 
     Object* object_ = nullptr;
     std::uint64_t sequence_ = 0;  // creation order, for the update order
@@ -99,6 +100,9 @@ private:
     bool destroyDone_ = false;  // OnDestroy delivered
     bool updateInherited_ = false;  // Update is this class's empty one
     bool receivesTransformChanges_ = false;
+    // The size of the whole component, where the code that made it knew its class (AddComponent, Clone),
+    // else 0: a teardown asks for the memory of the components ahead, all of it and not only the first line.
+    std::uint32_t footprint_ = 0;
     // Given by the object when attached (see liveness.h); made on demand before that.
     mutable std::shared_ptr<LivenessToken> alive_;
 };
@@ -111,7 +115,9 @@ class Cloneable : public Base {
 public:
     using Base::Base;
     std::unique_ptr<Component> Clone() const override {
-        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+        auto copy = std::make_unique<Derived>(static_cast<const Derived&>(*this));
+        static_cast<Component&>(*copy).footprint_ = sizeof(Derived);
+        return copy;
     }
 };
 

@@ -41,6 +41,12 @@ Object::~Object() {
         }
         if (n > 1)
             for (const auto& c : children_[n - 2]->components_) __builtin_prefetch(c.get());
+        // The first lines of the next one's components are here by now: the rest of each is asked for.
+        if (n > 0)
+            for (const auto& c : children_[n - 1]->components_) {
+                const auto* bytes = reinterpret_cast<const char*>(c.get());
+                for (std::uint32_t at = 64; at < c->footprint_; at += 64) __builtin_prefetch(bytes + at);
+            }
         children_.pop_back();
     }
     while (!components_.empty()) components_.pop_back();

@@ -156,7 +156,9 @@ namespace Engine {
 template <class T, class... A>
     requires std::is_base_of_v<Component, T>
 T& Object::AddComponent(A&&... args) {
-    return static_cast<T&>(Attach(std::make_unique<T>(std::forward<A>(args)...)));
+    auto component = std::make_unique<T>(std::forward<A>(args)...);
+    static_cast<Component&>(*component).footprint_ = sizeof(T);
+    return static_cast<T&>(Attach(std::move(component)));
 }
 
 template <class T>

@@ -12,6 +12,14 @@ void LogHookFault(Component& c, const char* hook, const char* what) {
     Log::Error("Exception in " + TypeName(c) + "." + hook + " on '" + c.GetObject().Name() + "': " + what);
 }
 
+// The hooks of a component reach past its first line (a collider's shapes, a renderer's picture): in a
+// big teardown each line is a cache miss unless asked for ahead.
+void Prefetch(const RuntimeWorld::OwedComponent& owed) {
+    const auto* bytes = reinterpret_cast<const char*>(owed.component);
+    __builtin_prefetch(bytes);
+    for (std::uint32_t at = 64; at < owed.footprint; at += 64) __builtin_prefetch(bytes + at);
+}
+
 }  // namespace
 
 void RuntimeWorld::CallHook(Component& c, const char* hook, void (Component::*fn)()) {
@@ -111,13 +119,13 @@ void RuntimeWorld::NotifyTransformChanged(Object& o, TransformChange change) {
     }
 }
 
-void RuntimeWorld::MarkDestroyed(Object& o, std::vector<Component*>* awoken) {
+void RuntimeWorld::MarkDestroyed(Object& o, std::vector<OwedComponent>* awoken) {
     o.destroyed_ = true;
     o.alive_->alive = false;
     for (const auto& c : o.components_) {
         c->destroyed_ = true;
         c->alive_->alive = false;
-        if (awoken && c->awoken_ && !c->destroyDone_) awoken->push_back(c.get());
+        if (awoken && c->awoken_ && !c->destroyDone_) awoken->push_back({c.get(), c->footprint_});
     }
     // A level's root has its things as children, each a few cache misses: the memory of those ahead is
     // asked for meanwhile, step by step (the object, then its component list and token, then its components).
@@ -147,10 +155,10 @@ void RuntimeWorld::CollectOwedOnDestroy(Object& o, std::vector<PendingComponent>
 void RuntimeWorld::FinishDestroy(Object& o) {
     const LivenessWatch alive(o.alive_);
     // Children added since the Destroy call go too. The components owed an OnDestroy are listed on the
-    // way, in tree order, as raw pointers: those owed an OnDisable are among them (only what woke was
+    // way, in tree order, with their sizes: those owed an OnDisable are among them (only what woke was
     // enabled), so neither hook's walk goes over the tree again, and no weak handle is taken per object
     // or component.
-    std::vector<Component*> owed;
+    std::vector<OwedComponent> owed;
     MarkDestroyed(o, &owed);
     const std::uint64_t freesBefore = frees, editsBefore = treeEdits;
     // The lists hold while no hook freed anything or moved an object.
@@ -160,8 +168,8 @@ void RuntimeWorld::FinishDestroy(Object& o) {
     // listed that is enabled is disabled as the walk of the tree would (unless a hook did it first).
     bool listHolds = true;
     for (std::size_t i = 0; listHolds && i < owed.size(); ++i) {
-        if (i + 32 < owed.size()) __builtin_prefetch(owed[i + 32]);
-        Component& c = *owed[i];
+        if (i + 64 < owed.size()) Prefetch(owed[i + 64]);
+        Component& c = *owed[i].component;
         if (!c.enabledState_) continue;
         c.enabledState_ = false;
         CallHook(c, "OnDisable", &Component::OnDisable);
@@ -175,8 +183,8 @@ void RuntimeWorld::FinishDestroy(Object& o) {
     for (std::size_t i = 0; listHolds && i < owed.size(); ++i) {
         // The components ahead are asked for while this one's hook runs: in a big tree each is a cache
         // miss, and they no longer come one after the other.
-        if (i + 32 < owed.size()) __builtin_prefetch(owed[i + 32]);
-        Component& c = *owed[i];
+        if (i + 64 < owed.size()) Prefetch(owed[i + 64]);
+        Component& c = *owed[i].component;
         if (c.destroyDone_) continue;
         c.destroyDone_ = true;
         CallHook(c, "OnDestroy", &Component::OnDestroy);

@@ -41,6 +41,12 @@ struct RuntimeWorld {
         Component* component;
         LivenessWatch alive;
     };
+    // A component owed its last hooks, with its size: the walk asks for the memory of those ahead without
+    // first waiting for their first line to tell it how big they are.
+    struct OwedComponent {
+        Component* component;
+        std::uint32_t footprint;
+    };
 
     RuntimeOptions options;
     SceneManager scenes;
@@ -87,7 +93,7 @@ struct RuntimeWorld {
     // Marks o's subtree destroyed (Refs read null). With `awoken`, appends the subtree's components that
     // are owed an OnDestroy, in tree order (a destroyed component is never woken nor enabled again, so the
     // list holds, and it holds every component owed an OnDisable).
-    static void MarkDestroyed(Object& o, std::vector<Component*>* awoken = nullptr);
+    static void MarkDestroyed(Object& o, std::vector<OwedComponent>* awoken = nullptr);
     // Appends the subtree's components that are owed an OnDestroy, in tree order.
     static void CollectOwedOnDestroy(Object& o, std::vector<PendingComponent>& out);
     // OnDisable/OnDestroy over o's subtree, then detaches and frees it.
