@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/core/process_allocator.h"
 #include "engine/core/runtime_world.h"
@@ -151,10 +152,30 @@ int Runtime::TargetFrameRate() const { return world_->options.targetFrameRate; }
 void Runtime::Quit() { world_->quit = true; }
 bool Runtime::QuitRequested() const { return world_->quit; }
 
+void Runtime::SetFrameGate(std::function<bool()> gate) { world_->frameGate = std::move(gate); }
+
+bool Runtime::FrameGateOpen() {
+    if (!world_->frameGate) return true;
+    try {
+        return world_->frameGate();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Exception in the frame gate: ") + e.what());
+    } catch (...) {
+        Log::Error("Exception in the frame gate: unknown exception");
+    }
+    return true;
+}
+
 void Runtime::Run() {
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
     while (!world_->quit) {
+        if (!FrameGateOpen()) {
+            const int fps = world_->options.targetFrameRate;
+            std::this_thread::sleep_for(fps > 0 ? std::chrono::duration<double>(1.0 / fps) : std::chrono::duration<double>(0.01));
+            last = clock::now();
+            continue;
+        }
         auto frameStart = clock::now();
         float dt = std::chrono::duration<float>(frameStart - last).count();
         last = frameStart;

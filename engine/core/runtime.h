@@ -65,6 +65,14 @@ public:
     bool QuitRequested() const;
     // Runs frames on the real clock at the target frame rate until Quit(), measuring real frame time.
     void Run();
+    // Run() asks the gate before each frame. While it answers false no frame runs (nothing is updated,
+    // stepped, drawn, nor anything handed over by other threads resumed), the loop asks again a frame's
+    // time later, and the time held is not counted in the next frame: the game holds, as a phone's does
+    // while it is in the background. nullptr (the default) runs every frame; a gate that throws is logged
+    // and lets the frame run. PumpFrames and PumpUntil do not ask.
+    void SetFrameGate(std::function<bool()> gate);
+    // What Run() asks before a frame: true without a gate.
+    bool FrameGateOpen();
 
     // A callback run at `stage` of every frame with the frame's dt; answers its id. Hooks of one stage run
     // in the order they were added; one added during a frame first runs next frame.

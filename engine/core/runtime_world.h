@@ -68,6 +68,7 @@ struct RuntimeWorld {
     float deltaTime = 0;
     std::uint64_t frameCount = 0;
     bool quit = false;
+    std::function<bool()> frameGate;  // Run() holds its frames while this answers false
     bool inFrame = false;
     double virtualMs = 0;               // PumpFrames: virtual time asked for
     std::int64_t virtualMsApplied = 0;  // and what was applied to the clock

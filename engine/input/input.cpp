@@ -45,6 +45,8 @@ struct State {
     // (checked after each pump until SDL and the pointer agree again).
     bool watchMouse = false;
     Uint32 lostWindow = 0;
+    // The window SDL last reported minimized or hidden, until it reports it back (0: none).
+    Uint32 windowOutOfSight = 0;
     Runtime* hookRuntime = nullptr;
     int hookId = 0;
 };
@@ -333,6 +335,11 @@ void Input::HandleEvent(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
                 e.window.event == SDL_WINDOWEVENT_HIDDEN)
                 ReleasePointers(e.window.windowID);
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                s.windowOutOfSight = e.window.windowID;
+            else if (e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                     e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+                s.windowOutOfSight = 0;
             break;
         default: break;
     }
@@ -351,12 +358,27 @@ void Input::InstallFrameHook(Runtime& runtime) {
     State& s = S();
     s.hookRuntime = &runtime;
     s.hookId = runtime.AddFrameHook(FrameStage::Input, [](float) { Input::Update(); });
+    runtime.SetFrameGate(&WindowInSight);
+}
+
+bool Input::WindowInSight() {
+    const State& s = S();
+    if (s.windowOutOfSight == 0) return true;
+    // No frame pumps SDL's events while the game holds: the window's return is looked for here. They
+    // stay queued for the next frame's Update.
+    SDL_PumpEvents();
+    SDL_Event quit;
+    if (SDL_PeepEvents(&quit, 1, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0) return true;  // a frame handles it
+    SDL_Window* window = SDL_GetWindowFromID(s.windowOutOfSight);
+    return window == nullptr || (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
 }
 
 void Input::RemoveFrameHook() {
     State& s = S();
-    if (s.hookRuntime != nullptr && Runtime::HasCurrent() && &Runtime::Current() == s.hookRuntime)
+    if (s.hookRuntime != nullptr && Runtime::HasCurrent() && &Runtime::Current() == s.hookRuntime) {
         s.hookRuntime->RemoveFrameHook(s.hookId);
+        s.hookRuntime->SetFrameGate(nullptr);
+    }
     s.hookRuntime = nullptr;
     s.hookId = 0;
 }

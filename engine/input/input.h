@@ -50,9 +50,14 @@ public:
     static void PumpEvents();
     static void HandleEvent(const SDL_Event& event);
     // Runs Update() at `runtime`'s Input stage from the next frame on; RemoveFrameHook undoes it. It also
-    // has SDL pass on the press that gives the window the focus (SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH).
+    // has SDL pass on the press that gives the window the focus (SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH), and
+    // makes WindowInSight the runtime's frame gate: the game holds while its window is minimized or
+    // hidden, as a phone's game does in the background, rather than playing on unseen.
     static void InstallFrameHook(Runtime& runtime);
     static void RemoveFrameHook();
+    // False from the frame that saw the window minimized or hidden until SDL reports it shown again (or
+    // a request to quit is waiting, which a frame must handle).
+    static bool WindowInSight();
     // Forgets every touch, button, key, listener and setting (tests).
     static void Reset();
 

@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -131,6 +132,38 @@ TEST_F(RuntimeFrameTest, RunLoopsUntilQuit) {
     runtime->Run();
     EXPECT_EQ(frames, 3);
     EXPECT_TRUE(runtime->QuitRequested());
+}
+
+TEST_F(RuntimeFrameTest, RunHoldsItsFramesWhileTheGateIsShutAndCountsNoneOfThatTime) {
+    runtime.reset();
+    runtime = std::make_unique<Runtime>(RuntimeOptions{true, &clock, 10.0f, 20});  // 50 ms a frame, barely clamped
+    std::vector<std::uint64_t> framesSeenByGate;
+    runtime->SetFrameGate([&] {
+        framesSeenByGate.push_back(runtime->FrameCount());
+        return framesSeenByGate.size() > 3;  // shut for the first three asks, 150 ms
+    });
+    std::vector<float> frameTimes;
+    runtime->AddFrameHook(FrameStage::Late, [&](float dt) {
+        frameTimes.push_back(dt);
+        if (frameTimes.size() == 2) runtime->Quit();
+    });
+    runtime->Run();
+    EXPECT_THAT(framesSeenByGate, ElementsAre(0u, 0u, 0u, 0u, 1u));
+    ASSERT_EQ(frameTimes.size(), 2u);
+    EXPECT_LT(frameTimes[0], 0.1f) << "the time held went into the first frame";
+}
+
+TEST_F(RuntimeFrameTest, AGateThatThrowsLetsTheFrameRun) {
+    runtime->SetTargetFrameRate(0);
+    runtime->SetFrameGate([]() -> bool { throw std::runtime_error("no window"); });
+    int frames = 0;
+    runtime->AddFrameHook(FrameStage::Late, [&](float) {
+        if (++frames == 2) runtime->Quit();
+    });
+    runtime->Run();
+    EXPECT_EQ(frames, 2);
+    runtime->SetFrameGate(nullptr);
+    EXPECT_TRUE(runtime->FrameGateOpen());
 }
 
 TEST_F(RuntimeFrameTest, WorkHandedOverByAnotherThreadRunsBeforeTheNextFrame) {

@@ -193,5 +193,36 @@ TEST_F(LostWindowInput, ArrowAndWasdKeysAfterTheWindowCameBackAreMoves) {
     }
 }
 
+// A phone's game holds while it is in the background; the desktop game holds while its window is
+// minimized or hidden (the window manager unmaps it), and sees it come back without a frame to pump for it.
+TEST_F(LostWindowInput, TheGameHoldsWhileItsWindowIsOutOfSight) {
+    SDL_SysWMinfo wm;
+    SDL_VERSION(&wm.version);
+    ASSERT_EQ(SDL_GetWindowWMInfo(display_->Window(), &wm), SDL_TRUE);
+    const ::Window window = wm.info.x11.window;
+    EXPECT_TRUE(runtime_->FrameGateOpen());
+
+    XUnmapWindow(x_, window);
+    Frames(1);
+    EXPECT_FALSE(runtime_->FrameGateOpen());
+    XSync(x_, False);
+    EXPECT_FALSE(runtime_->FrameGateOpen()) << "asked again while still out of sight";
+
+    // Closing the game from outside while it holds: a frame must run to handle it.
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_TRUE(runtime_->FrameGateOpen());
+    Frames(1);
+    EXPECT_TRUE(Engine::Input::QuitRequested());
+    EXPECT_FALSE(runtime_->FrameGateOpen()) << "the quit handled, the window is still out of sight";
+
+    XMapWindow(x_, window);
+    XSync(x_, False);
+    EXPECT_TRUE(runtime_->FrameGateOpen()) << "the window back, seen by the gate itself";
+    Frames(1);
+    EXPECT_TRUE(runtime_->FrameGateOpen());
+}
+
 }  // namespace
 }  // namespace Ruskel
