@@ -258,6 +258,9 @@ bool Display::ShowWhole() {
     // with a swap, and a copy from buffers of the old size would be refused. So is a refused copy.
     if (presenter_ != nullptr && size == presentedSize_ && presenter_->PresentWhole()) return true;
     SDL_RenderPresent(renderer_);
+    // A window that changed size: the driver may size its buffers only with this swap, the frame having
+    // been drawn into the old ones (Mesa's llvmpipe does), so the next frame is drawn whole again.
+    if (!headless_ && presentedSize_.width > 0 && size != presentedSize_) spoilt_ = true;
     presentedSize_ = size;
     return false;
 }

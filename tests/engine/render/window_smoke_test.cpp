@@ -212,6 +212,47 @@ TEST_F(WindowAlone, AWindowThatGrowsOrShrinksWhileShownInPartsShowsItsFrames) {
     }
 }
 
+// A still picture (a menu) when the window changes size: the frame at the new size is the only one drawn,
+// and the driver may size its buffers only when that frame is swapped in, after it was drawn into the old
+// ones. The window must not go on showing that frame, cut to the old buffers.
+TEST_F(WindowAlone, AStillPictureIsShownWholeAfterTheWindowChangedSize) {
+    Runtime runtime;
+    Display display;
+    Object* cameraObject = Object::Create("Camera");
+    cameraObject->GetTransform().SetPosition({0, 0, -10});
+    Camera& camera = cameraObject->AddComponent<Camera>();
+    camera.SetOrthographicSize(5);
+    camera.SetBackgroundColor({0.08f, 0.09f, 0.14f, 1});
+    for (int i = 0; i < 4; ++i) {
+        Object* block = Object::Create("Block");
+        block->GetTransform().SetPosition({static_cast<float>(i) * 1.5f - 2.25f, static_cast<float>(i) - 1.5f, 0});
+        block->AddComponent<SpriteRenderer>(Sprite::Solid(SolidShape::Rect)).SetColor(Color(1, 0.25f * i, 0, 1));
+    }
+    auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            SDL_PumpEvents();
+            runtime.RunFrame(1.0f / 60);
+        }
+    };
+    frames(5);
+    for (const PixelSize size : {PixelSize{900, 600}, PixelSize{700, 980}, PixelSize{540, 960}}) {
+        SDL_SetWindowSize(display.Window(), size.width, size.height);
+        for (int i = 0; i < 50 && display.WindowSize() != size; ++i) {
+            SDL_Delay(10);
+            SDL_PumpEvents();
+        }
+        ASSERT_EQ(display.WindowSize(), size);
+        frames(5);
+        auto shown = CaptureShown(display);
+        ASSERT_NE(shown, nullptr);
+        display.Draw();
+        auto whole = display.Capture();
+        ASSERT_NE(whole, nullptr);
+        EXPECT_EQ(PixelsDiffering(*shown, *whole), 0) << size.width << "x" << size.height;
+        display.Present();
+    }
+}
+
 TEST_F(WindowSmoke, AWindowAskedToDrawEveryFrameWholeDoesSo) {
     Runtime runtime;
     Display display(DisplayOptions{.drawChangesOnly = false});
