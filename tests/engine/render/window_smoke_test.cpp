@@ -97,6 +97,26 @@ int PixelsDiffering(const Image& a, const Image& b) {
     return n;
 }
 
+// Sets the window's size and waits for the X server to have made it so.
+bool ResizeWindow(Display& display, PixelSize size) {
+    SDL_SetWindowSize(display.Window(), size.width, size.height);
+    for (int i = 0; i < 50 && display.WindowSize() != size; ++i) {
+        SDL_Delay(10);
+        SDL_PumpEvents();
+    }
+    return display.WindowSize() == size;
+}
+
+// How many pixels of what the window shows differ from the same frame drawn whole (-1: not read back).
+int PixelsShownUnlikeTheWholeFrame(Display& display) {
+    auto shown = CaptureShown(display);
+    display.Draw();
+    auto whole = display.Capture();
+    display.Present();
+    if (shown == nullptr || whole == nullptr) return -1;
+    return PixelsDiffering(*shown, *whole);
+}
+
 // A window alone on an X server of its own: what it shows is read back from the server, and no other
 // test's window (they share the display, and run side by side) may cover it meanwhile.
 class WindowAlone : public WindowSmoke {
@@ -194,21 +214,10 @@ TEST_F(WindowAlone, AWindowThatGrowsOrShrinksWhileShownInPartsShowsItsFrames) {
     frames(5);
     for (const PixelSize size : {PixelSize{700, 980}, PixelSize{300, 500}, PixelSize{860, 960}}) {
         const auto before = display.Frames();
-        SDL_SetWindowSize(display.Window(), size.width, size.height);
-        for (int i = 0; i < 50 && display.WindowSize() != size; ++i) {
-            SDL_Delay(10);
-            SDL_PumpEvents();
-        }
-        ASSERT_EQ(display.WindowSize(), size);
+        ASSERT_TRUE(ResizeWindow(display, size));
         frames(5);
         EXPECT_GT(display.Frames().partial, before.partial) << size.width << "x" << size.height << ": in parts again";
-        auto shown = CaptureShown(display);
-        ASSERT_NE(shown, nullptr);
-        display.Draw();
-        auto whole = display.Capture();
-        ASSERT_NE(whole, nullptr);
-        EXPECT_EQ(PixelsDiffering(*shown, *whole), 0) << size.width << "x" << size.height;
-        display.Present();
+        EXPECT_EQ(PixelsShownUnlikeTheWholeFrame(display), 0) << size.width << "x" << size.height;
     }
 }
 
@@ -236,20 +245,9 @@ TEST_F(WindowAlone, AStillPictureIsShownWholeAfterTheWindowChangedSize) {
     };
     frames(5);
     for (const PixelSize size : {PixelSize{900, 600}, PixelSize{700, 980}, PixelSize{540, 960}}) {
-        SDL_SetWindowSize(display.Window(), size.width, size.height);
-        for (int i = 0; i < 50 && display.WindowSize() != size; ++i) {
-            SDL_Delay(10);
-            SDL_PumpEvents();
-        }
-        ASSERT_EQ(display.WindowSize(), size);
+        ASSERT_TRUE(ResizeWindow(display, size));
         frames(5);
-        auto shown = CaptureShown(display);
-        ASSERT_NE(shown, nullptr);
-        display.Draw();
-        auto whole = display.Capture();
-        ASSERT_NE(whole, nullptr);
-        EXPECT_EQ(PixelsDiffering(*shown, *whole), 0) << size.width << "x" << size.height;
-        display.Present();
+        EXPECT_EQ(PixelsShownUnlikeTheWholeFrame(display), 0) << size.width << "x" << size.height;
     }
 }
 
