@@ -103,6 +103,13 @@ private:
     // The size of the whole component, where the code that made it knew its class (AddComponent, Clone),
     // else 0: a teardown asks for the memory of the components ahead, all of it and not only the first line.
     std::uint32_t footprint_ = 0;
+    // Asks for the memory of `c`, `footprint` bytes of it (at least its first line), ahead of a walk that
+    // reaches it: in a big teardown each line is otherwise a cache miss.
+    static void Prefetch(const Component* c, std::uint32_t footprint) {
+        const auto* bytes = reinterpret_cast<const char*>(c);
+        __builtin_prefetch(bytes);
+        for (std::uint32_t at = 64; at < footprint; at += 64) __builtin_prefetch(bytes + at);
+    }
     // Given by the object when attached (see liveness.h); made on demand before that.
     mutable std::shared_ptr<LivenessToken> alive_;
 };

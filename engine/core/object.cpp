@@ -25,9 +25,9 @@ Object::Object(std::string name, std::size_t componentSlots)
 
 Object::~Object() {
     alive_->alive = false;
-    // Children go newest first, as the components do: what was made last is freed first, which is what the
-    // allocator merges back fastest (a big level's things freed in the order they were made took a third
-    // longer in free()). The next ones' memory is asked for while one is being freed.
+    // Children go newest first, as the components do: what was made last is freed first (a big level's
+    // things freed in the order they were made took a third longer in glibc's free()). The next ones'
+    // memory is asked for while one is being freed.
     while (!children_.empty()) {
         const std::size_t n = children_.size();
         if (n > 4) {
@@ -41,12 +41,10 @@ Object::~Object() {
         }
         if (n > 1)
             for (const auto& c : children_[n - 2]->components_) __builtin_prefetch(c.get());
-        // The first lines of the next one's components are here by now: the rest of each is asked for.
+        // The first lines of the next one's components are here by now, with their sizes: all of each is
+        // asked for.
         if (n > 0)
-            for (const auto& c : children_[n - 1]->components_) {
-                const auto* bytes = reinterpret_cast<const char*>(c.get());
-                for (std::uint32_t at = 64; at < c->footprint_; at += 64) __builtin_prefetch(bytes + at);
-            }
+            for (const auto& c : children_[n - 1]->components_) Component::Prefetch(c.get(), c->footprint_);
         children_.pop_back();
     }
     while (!components_.empty()) components_.pop_back();

@@ -8,11 +8,7 @@ namespace Engine {
 
 void TuneProcessAllocator() {
 #if defined(RUSKEL_ALLOCATOR_MIMALLOC)
-    static const bool tuned = [] {
-        mi_option_set(mi_option_decommit_delay, 100);
-        return true;
-    }();
-    (void)tuned;
+    mi_option_set(mi_option_decommit_delay, 100);
 #endif
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The settings of the process's allocator, made once before the first runtime makes anything.
+// The settings of the process's allocator, made as each runtime starts (made again, they change nothing).
 
 namespace Engine {
 

@@ -12,14 +12,6 @@ void LogHookFault(Component& c, const char* hook, const char* what) {
     Log::Error("Exception in " + TypeName(c) + "." + hook + " on '" + c.GetObject().Name() + "': " + what);
 }
 
-// The hooks of a component reach past its first line (a collider's shapes, a renderer's picture): in a
-// big teardown each line is a cache miss unless asked for ahead.
-void Prefetch(const RuntimeWorld::OwedComponent& owed) {
-    const auto* bytes = reinterpret_cast<const char*>(owed.component);
-    __builtin_prefetch(bytes);
-    for (std::uint32_t at = 64; at < owed.footprint; at += 64) __builtin_prefetch(bytes + at);
-}
-
 }  // namespace
 
 void RuntimeWorld::CallHook(Component& c, const char* hook, void (Component::*fn)()) {
@@ -168,7 +160,7 @@ void RuntimeWorld::FinishDestroy(Object& o) {
     // listed that is enabled is disabled as the walk of the tree would (unless a hook did it first).
     bool listHolds = true;
     for (std::size_t i = 0; listHolds && i < owed.size(); ++i) {
-        if (i + 64 < owed.size()) Prefetch(owed[i + 64]);
+        if (i + 64 < owed.size()) Component::Prefetch(owed[i + 64].component, owed[i + 64].footprint);
         Component& c = *owed[i].component;
         if (!c.enabledState_) continue;
         c.enabledState_ = false;
@@ -183,7 +175,7 @@ void RuntimeWorld::FinishDestroy(Object& o) {
     for (std::size_t i = 0; listHolds && i < owed.size(); ++i) {
         // The components ahead are asked for while this one's hook runs: in a big tree each is a cache
         // miss, and they no longer come one after the other.
-        if (i + 64 < owed.size()) Prefetch(owed[i + 64]);
+        if (i + 64 < owed.size()) Component::Prefetch(owed[i + 64].component, owed[i + 64].footprint);
         Component& c = *owed[i].component;
         if (c.destroyDone_) continue;
         c.destroyDone_ = true;
