@@ -25,27 +25,29 @@ Object::Object(std::string name, std::size_t componentSlots)
 
 Object::~Object() {
     alive_->alive = false;
-    // Children go newest first, as the components do: what was made last is freed first (a big level's
-    // things freed in the order they were made took a third longer in glibc's free()). The next ones'
-    // memory is asked for while one is being freed.
-    while (!children_.empty()) {
-        const std::size_t n = children_.size();
-        if (n > 4) {
-            const auto* bytes = reinterpret_cast<const char*>(children_[n - 5].get());
-            for (std::size_t at = 0; at < sizeof(Object); at += 64) __builtin_prefetch(bytes + at);
+    // Children go first to last, taken out of the list first so that none sees a sibling half freed. A big
+    // level's things then go back to the allocator in the order it handed them out (last to first took a
+    // sixth longer), and the memory of the next ones is asked for while one is being freed.
+    {
+        std::vector<std::unique_ptr<Object>> going;
+        going.swap(children_);
+        const std::size_t n = going.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            if (i + 8 < n) {
+                const auto* bytes = reinterpret_cast<const char*>(going[i + 8].get());
+                for (std::size_t at = 0; at < sizeof(Object); at += 64) __builtin_prefetch(bytes + at);
+            }
+            if (i + 5 < n) {
+                const Object& next = *going[i + 5];
+                __builtin_prefetch(next.components_.data());
+                __builtin_prefetch(next.alive_.get());
+            }
+            if (i + 3 < n)
+                for (const auto& c : going[i + 3]->components_) __builtin_prefetch(c.get());
+            if (i + 1 < n)
+                for (const auto& c : going[i + 1]->components_) Component::Prefetch(c.get(), c->footprint_);
+            going[i].reset();
         }
-        if (n > 2) {
-            const Object& next = *children_[n - 3];
-            __builtin_prefetch(next.components_.data());
-            __builtin_prefetch(next.alive_.get());
-        }
-        if (n > 1)
-            for (const auto& c : children_[n - 2]->components_) __builtin_prefetch(c.get());
-        // The first lines of the next one's components are here by now, with their sizes: all of each is
-        // asked for.
-        if (n > 0)
-            for (const auto& c : children_[n - 1]->components_) Component::Prefetch(c.get(), c->footprint_);
-        children_.pop_back();
     }
     while (!components_.empty()) components_.pop_back();
     alive_->freed = true;

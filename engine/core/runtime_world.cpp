@@ -124,16 +124,16 @@ void RuntimeWorld::MarkDestroyed(Object& o, std::vector<OwedComponent>* awoken) 
     const auto& children = o.children_;
     const std::size_t n = children.size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (i + 6 < n) {
-            const auto* bytes = reinterpret_cast<const char*>(children[i + 6].get());
+        if (i + 10 < n) {
+            const auto* bytes = reinterpret_cast<const char*>(children[i + 10].get());
             for (std::size_t at = 0; at < sizeof(Object); at += 64) __builtin_prefetch(bytes + at);
         }
-        if (i + 4 < n) {
-            __builtin_prefetch(children[i + 4]->components_.data());
-            __builtin_prefetch(children[i + 4]->alive_.get());
+        if (i + 7 < n) {
+            __builtin_prefetch(children[i + 7]->components_.data());
+            __builtin_prefetch(children[i + 7]->alive_.get());
         }
-        if (i + 2 < n)
-            for (const auto& c : children[i + 2]->components_) __builtin_prefetch(c.get());
+        if (i + 4 < n)
+            for (const auto& c : children[i + 4]->components_) __builtin_prefetch(c.get());
         MarkDestroyed(*children[i], awoken);
     }
 }

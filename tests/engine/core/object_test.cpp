@@ -52,7 +52,7 @@ struct FreeRecorder : Component {
     std::vector<std::string>& freed;
 };
 
-TEST_F(ObjectTest, AFreedObjectFreesItsChildrenThenItsComponentsNewestFirst) {
+TEST_F(ObjectTest, AFreedObjectFreesItsChildrenFirstToLastThenItsComponentsNewestFirst) {
     std::vector<std::string> freed;
     Object* root = Object::Create("root");
     root->AddComponent<FreeRecorder>("root 1", freed);
@@ -64,8 +64,26 @@ TEST_F(ObjectTest, AFreedObjectFreesItsChildrenThenItsComponentsNewestFirst) {
         Object::Create("grandchild", child)->AddComponent<FreeRecorder>(std::string(name) + " below", freed);
     }
     Object::DestroyImmediate(root);
-    EXPECT_THAT(freed, ElementsAre("c below", "c 2", "c 1", "b below", "b 2", "b 1", "a below", "a 2", "a 1", "root 2",
+    EXPECT_THAT(freed, ElementsAre("a below", "a 2", "a 1", "b below", "b 2", "b 1", "c below", "c 2", "c 1", "root 2",
                                    "root 1"));
+}
+
+// Reads the names of its object's siblings when freed.
+struct SiblingReader : Component {
+    explicit SiblingReader(std::vector<std::string>& seen) : seen(seen) {}
+    ~SiblingReader() override {
+        for (const Object* sibling : GetObject().Parent()->Children()) seen.push_back(sibling->Name());
+    }
+    std::vector<std::string>& seen;
+};
+
+TEST_F(ObjectTest, AChildBeingFreedFindsNoSiblingHalfFreed) {
+    std::vector<std::string> seen;
+    Object* root = Object::Create("root");
+    for (const char* name : {"a", "b", "c"}) Object::Create(name, root)->AddComponent<SiblingReader>(seen);
+    Object::DestroyImmediate(root);
+    // The parent's list is emptied before its children go: a sibling freed first is never read.
+    EXPECT_THAT(seen, ::testing::IsEmpty());
 }
 
 TEST_F(ObjectTest, LookupByBaseClassAndInTheHierarchy) {
