@@ -17,8 +17,9 @@
 //   BM_FixedStepFullLevel     one fixed step of a level filled to the border with dots, with a mix of
 //                             every kind of thing, or with monsters (aim: under 2 ms: what does not move
 //                             costs nothing per step); the bare Box2D ratio as above.
-//   BM_TeardownFullLevel      tearing down such a level after some steps (aim: under 50 ms); "build_ms"
-//                             the build.
+//   BM_TeardownFullLevel      tearing down such a level after some steps as the game does when a level
+//                             is left (the stage goes, the next frame drops it from the runtime's lists;
+//                             the runtime lives on) (aim: under 50 ms); "build_ms" the build.
 #include <benchmark/benchmark.h>
 
 #include <box2d/box2d.h>
@@ -275,7 +276,12 @@ private:
 // The first step after a rebuild, counted apart.
 [[gnu::noipa]] void RebuiltWorldStep(IEntityManager& world) { world.ProcessUpdate(kStep); }
 [[gnu::noipa]] void RebuiltBareStep(BareMirror& bare) { bare.Step(kStep); }
-[[gnu::noinline]] void TearDown(std::unique_ptr<WorldScene>& scene) { scene.reset(); }
+// A level coming down as in the game: the stage goes, and the next frame drops its things from the
+// runtime's lists. The runtime lives on (the game's lives as long as the program).
+[[gnu::noinline]] void TearDown(WorldScene& scene) {
+    scene.stage.reset();
+    scene.runtime->RunFrame(kStep);
+}
 
 using Clock = std::chrono::steady_clock;
 
@@ -382,8 +388,9 @@ void BM_TeardownFullLevel(benchmark::State& state) {
         const auto t1 = Clock::now();
         for (int i = 0; i < 60; ++i) scene->runtime->RunFrame(kStep);  // the first moves
         const auto t2 = Clock::now();
-        TearDown(scene);
+        TearDown(*scene);
         const auto t3 = Clock::now();
+        scene.reset();
         buildTime += t1 - t0;
         state.SetIterationTime(Seconds(t3 - t2));
     }
@@ -415,10 +422,12 @@ void BM_LargestAcceptedWalls(benchmark::State& state) {
         fixtures = 0;
         for (const b2Body* body = scene->stage->Physics().Impl().World().GetBodyList(); body; body = body->GetNext())
             for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) ++fixtures;
-        scene.reset();
         const auto t2 = Clock::now();
+        TearDown(*scene);
+        const auto t3 = Clock::now();
+        scene.reset();
         buildTime += t1 - t0;
-        state.SetIterationTime(Seconds(t2 - t1));
+        state.SetIterationTime(Seconds(t3 - t2));
     }
     state.counters["build_ms"] = Seconds(buildTime) * 1e3 / static_cast<double>(state.iterations());
     state.counters["fixtures"] = fixtures;

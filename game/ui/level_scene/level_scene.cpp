@@ -32,6 +32,7 @@
 #include "game/ui/dialogs/rewarded_ad_step.h"
 #include "game/ui/service_lookup.h"
 #include "game/ui/level_scene/level_event.h"
+#include "game/ui/level_scene/level_physics_release.h"
 #include "game/ui/level_scene/level_scene_world.h"
 #include "game/ui/level_scene/scene_change.h"
 #include "game/ui/style/ui_style.h"
@@ -84,8 +85,10 @@ float FrameCamera(Engine::Camera* camera, LevelView& view) {
 void LevelScene::RegisterScene() { Engine::Runtime::Current().Scenes().RegisterScene(kSceneName, &BuildScene); }
 
 void LevelScene::BuildScene() {
-    // Roots go in creation order when the scene is left: the level view (with every entity) first, then
-    // the scene's root, which holds the physics world the entities' bodies live in.
+    // Roots go in creation order when the scene is left: the physics world the entities' bodies live in
+    // first (they let go of it at once), then the level view with every entity, then the scene's root,
+    // which holds what the level view reads to its end (the tuning values and the templates).
+    Engine::Object* physicsObject = Engine::Object::Create("Level Physics");
     Engine::Object* levelObject = Engine::Object::Create("Level");
     Engine::Object* sceneObject = Engine::Object::Create(kSceneName);
     // Woken once everything below is wired (also when built outside a scene load).
@@ -93,6 +96,7 @@ void LevelScene::BuildScene() {
     Engine::Object* templates = Engine::Object::Create("World Templates");
     templates->SetParent(sceneObject, false);
     auto world = std::make_shared<LevelSceneWorld>(*templates);
+    physicsObject->AddComponent<LevelPhysicsRelease>(world);
 
     Engine::Object* cameraObject = Engine::Object::Create("Main Camera");
     Engine::Camera& camera = cameraObject->AddComponent<Engine::Camera>();

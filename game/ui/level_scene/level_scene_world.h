@@ -1,7 +1,8 @@
 #pragma once
 // LevelSceneWorld: what the level scene's level view stands on besides the services: the scene's own
 // physics world (current while it lives, gravity zero, stepped by the level view), the tuning values
-// and the entity templates. Made by the scene's builder before the level view and released after it.
+// and the entity templates. Made by the scene's builder before the level view and released after it;
+// the physics world goes first, when the scene is left (LevelPhysicsRelease).
 #include <memory>
 
 #include "engine/core/ref.h"
@@ -22,7 +23,11 @@ public:
     LevelSceneWorld(const LevelSceneWorld&) = delete;
     LevelSceneWorld& operator=(const LevelSceneWorld&) = delete;
 
+    // The physics world, until ReleasePhysics.
     Engine::PhysicsWorld2D& Physics() { return *physics_; }
+    // Destroys the physics world now (it stops being the current one): every body and collider in it
+    // lets go of its Box2D handles. For a level about to go; Physics() is not to be asked for after.
+    void ReleasePhysics() { physics_.reset(); }
     DefaultConfigManager& Config() { return config_; }
     DefaultEntityCreator& Creator() { return *creator_; }
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/physics/physics_world_2d.h"
 #include "engine/render/camera.h"
 #include "game/services/store_item_id.h"
 #include "game/ui/dialogs/transition_layer.h"
@@ -14,6 +15,7 @@
 #include "game/ui/rewards/lucky_wheel_dialog.h"
 #include "game/ui/tutorial/tutorial_dialog.h"
 #include "game/world/character/character.h"
+#include "game/world/entity/entity_manager.h"
 #include "game/world/grid/tile_map.h"
 #include "game/world/tuning/camera_adaptor.h"
 #include "tests/game/ui/level/level_flow_rig.h"
@@ -434,6 +436,35 @@ TEST(LevelScenePause, HomeUnpausesAndOpensTheMenuOnTheLevelLeft) {
     EXPECT_EQ(rig.Menu()->currentLevel, 1);
     EXPECT_FALSE(rig.services.ads->HasPending());
     EXPECT_TRUE(rig.services.analytics->screens.empty());
+}
+
+// Records, when its object goes, whether a physics world was still there.
+struct WorldProbe final : Engine::Component {
+    explicit WorldProbe(std::vector<bool>& worldThere) : worldThere(worldThere) {}
+    void OnDisable() override { worldThere.push_back(Engine::PhysicsWorld2D::HasCurrent()); }
+    std::vector<bool>& worldThere;
+};
+
+TEST(LevelScene, LeavingALevelLetsItsPhysicsWorldGoBeforeItsThings) {
+    LevelFlowRig rig;
+    LevelScene* scene = rig.StartLevel(1);
+    ASSERT_NE(scene, nullptr);
+    std::vector<bool> worldThere;
+    std::size_t bodies = 0;
+    for (Entity* entity : scene->View()->EntityManager().Entities()) {
+        Engine::Object& object = entity->GetObject();
+        if (!object.GetComponent<Engine::Rigidbody2D>()) continue;
+        object.AddComponent<WorldProbe>(worldThere);
+        ++bodies;
+    }
+    ASSERT_GT(bodies, 0u);
+    ASSERT_TRUE(rig.h.Tap("Canvas/Top/Pause"));
+    rig.Settle();
+    ASSERT_TRUE(rig.h.Tap("Canvas/PauseDialog/Layer/Home"));
+    rig.h.Advance(0.3);
+    ASSERT_TRUE(rig.WaitForMenu());
+    // Every body let go of the world at once: none of the level's things found it when they went.
+    EXPECT_EQ(worldThere, std::vector<bool>(bodies, false));
 }
 
 // Leaving a level at or above "interstitial_level" shows an interstitial first, whatever it answers.
