@@ -13,6 +13,7 @@
 // A fault (exception) in a hook is logged and does not stop the frame.
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/liveness.h"
@@ -103,6 +104,26 @@ private:
     // The size of the whole component, where the code that made it knew its class (AddComponent, Clone),
     // else 0: a teardown asks for the memory of the components ahead, all of it and not only the first line.
     std::uint32_t footprint_ = 0;
+    // Known where the footprint is: the class keeps Component's own (empty) OnDisable / OnDestroy, so a
+    // teardown settles that hook's state while marking and does not come back to the component for it.
+    bool inheritsOnDisable_ = false;
+    bool inheritsOnDestroy_ = false;
+    // Records what the code that made `c` knows of its class T, the class it was made as.
+    template <class T> static void DescribeAs(Component& c) {
+        c.footprint_ = sizeof(T);
+        c.inheritsOnDisable_ = InheritsOnDisable<T>();
+        c.inheritsOnDestroy_ = InheritsOnDestroy<T>();
+    }
+    // Whether T keeps Component's hook. A hook that a class between redeclares is out of reach from here
+    // unless public, and a reachable one is not Component's: both answer false.
+    template <class T> static constexpr bool InheritsOnDisable() {
+        if constexpr (requires { &T::OnDisable; }) return std::is_same_v<decltype(&T::OnDisable), void (Component::*)()>;
+        return false;
+    }
+    template <class T> static constexpr bool InheritsOnDestroy() {
+        if constexpr (requires { &T::OnDestroy; }) return std::is_same_v<decltype(&T::OnDestroy), void (Component::*)()>;
+        return false;
+    }
     // Asks for the memory of `c`, `footprint` bytes of it (at least its first line), ahead of a walk that
     // reaches it: in a big teardown each line is otherwise a cache miss.
     static void Prefetch(const Component* c, std::uint32_t footprint) {
@@ -123,7 +144,7 @@ public:
     using Base::Base;
     std::unique_ptr<Component> Clone() const override {
         auto copy = std::make_unique<Derived>(static_cast<const Derived&>(*this));
-        static_cast<Component&>(*copy).footprint_ = sizeof(Derived);
+        Component::DescribeAs<Derived>(*copy);
         return copy;
     }
 };

@@ -157,7 +157,7 @@ template <class T, class... A>
     requires std::is_base_of_v<Component, T>
 T& Object::AddComponent(A&&... args) {
     auto component = std::make_unique<T>(std::forward<A>(args)...);
-    static_cast<Component&>(*component).footprint_ = sizeof(T);
+    Component::DescribeAs<T>(*component);
     return static_cast<T&>(Attach(std::move(component)));
 }
 

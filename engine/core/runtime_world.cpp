@@ -117,7 +117,13 @@ void RuntimeWorld::MarkDestroyed(Object& o, std::vector<OwedComponent>* awoken) 
     for (const auto& c : o.components_) {
         c->destroyed_ = true;
         c->alive_->alive = false;
-        if (awoken && c->awoken_ && !c->destroyDone_) awoken->push_back({c.get(), c->footprint_});
+        if (!awoken || !c->awoken_ || c->destroyDone_) continue;
+        // A hook the class keeps empty is settled here, while the component is at hand: the walks of
+        // the hooks come back only to components that have one of theirs still owed (in a level of many
+        // things, most of its components have neither).
+        if (c->inheritsOnDisable_) c->enabledState_ = false;
+        if (c->inheritsOnDestroy_) c->destroyDone_ = true;
+        if (c->enabledState_ || !c->destroyDone_) awoken->push_back({c.get(), c->footprint_});
     }
     // A level's root has its things as children, each a few cache misses: the memory of those ahead is
     // asked for meanwhile, step by step (the object, then its component list and token, then its components).

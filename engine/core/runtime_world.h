@@ -92,8 +92,9 @@ struct RuntimeWorld {
     // Component::OnTransformChanged on o's live components.
     static void NotifyTransformChanged(Object& o, TransformChange change);
     // Marks o's subtree destroyed (Refs read null). With `awoken`, appends the subtree's components that
-    // are owed an OnDestroy, in tree order (a destroyed component is never woken nor enabled again, so the
-    // list holds, and it holds every component owed an OnDisable).
+    // are owed an OnDestroy or an OnDisable, in tree order (a destroyed component is never woken nor
+    // enabled again, so the list holds); a hook that the component's class keeps as Component's empty one
+    // is counted as delivered on the way, so a component owed only such hooks is not listed.
     static void MarkDestroyed(Object& o, std::vector<OwedComponent>* awoken = nullptr);
     // Appends the subtree's components that are owed an OnDestroy, in tree order.
     static void CollectOwedOnDestroy(Object& o, std::vector<PendingComponent>& out);

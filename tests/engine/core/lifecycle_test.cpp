@@ -289,6 +289,69 @@ TEST_F(LifecycleTest, TeardownDestroysEverything) {
     EXPECT_THROW(Object::Create("x"), std::logic_error);
 }
 
+// Teardown hooks declared at different places of a class chain: a destroyed tree must still deliver each
+// hook a class has, whether it is its own, a base's, or reached through a clone, and in the usual order.
+class Journaling : public Component {
+public:
+    Journaling(Journal& journal, std::string tag) : journal_(&journal), tag_(std::move(tag)) {}
+
+protected:
+    void OnDisable() override { journal_->push_back(tag_ + ".OnDisable"); }
+    void OnDestroy() override { journal_->push_back(tag_ + ".OnDestroy"); }
+    Journal* journal_;
+    std::string tag_;
+};
+// Its hooks are its base's, which it does not name.
+class InheritsJournaling : public Journaling {
+public:
+    using Journaling::Journaling;
+};
+class ClonedJournaling : public Cloneable<ClonedJournaling, InheritsJournaling> {
+public:
+    using Cloneable::Cloneable;
+};
+class DestroyOnly : public Component {
+public:
+    DestroyOnly(Journal& journal, std::string tag) : journal_(&journal), tag_(std::move(tag)) {}
+    void OnDestroy() override { journal_->push_back(tag_ + ".OnDestroy"); }
+
+private:
+    Journal* journal_;
+    std::string tag_;
+};
+class DisableOnly : public Component {
+public:
+    DisableOnly(Journal& journal, std::string tag) : journal_(&journal), tag_(std::move(tag)) {}
+
+private:
+    void OnDisable() override { journal_->push_back(tag_ + ".OnDisable"); }
+    Journal* journal_;
+    std::string tag_;
+};
+// No hooks of its own.
+class Quiet : public Cloneable<Quiet> {};
+
+TEST_F(LifecycleTest, ADestroyedTreeDeliversEveryHookItsClassesHaveWhereverTheyAreDeclared) {
+    Object* original = Object::Create("original");
+    original->SetActive(false);
+    original->AddComponent<ClonedJournaling>(journal, "cloned");
+    Object* root = Object::Create("root");
+    Object* first = Object::Create("first", root);
+    first->AddComponent<Quiet>();
+    first->AddComponent<InheritsJournaling>(journal, "inherited");
+    first->AddComponent<Quiet>();
+    Object* second = Object::Create("second", root);
+    second->AddComponent<DestroyOnly>(journal, "destroyOnly");
+    second->AddComponent<DisableOnly>(journal, "disableOnly");
+    Object::Instantiate(*original, root)->SetActive(true);
+    Object::Create("third", root)->AddComponent<Journaling>(journal, "own");
+    journal.clear();
+    Object::Destroy(root);
+    runtime->PumpFrames(1);
+    EXPECT_THAT(journal, ElementsAre("inherited.OnDisable", "disableOnly.OnDisable", "cloned.OnDisable", "own.OnDisable",
+                                     "inherited.OnDestroy", "destroyOnly.OnDestroy", "cloned.OnDestroy", "own.OnDestroy"));
+}
+
 // Journals its hooks like Probe and runs `onDisable` / `onDestroy` after noting them.
 class Meddler : public Probe {
 public:
