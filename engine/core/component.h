@@ -10,7 +10,9 @@
 //   Update     each frame while active and enabled, ordered by ExecutionOrder(), then creation order.
 //   OnDisable  when it stops being enabled-and-active (disabled, object deactivated, destroyed).
 //   OnDestroy  once, at the end of the frame it was destroyed in (only if Awake ran).
-// A fault (exception) in a hook is logged and does not stop the frame.
+// A fault (exception) in a hook is logged and does not stop the frame. When a tree goes, a component whose
+// class keeps the empty OnDisable below reads as not active-and-enabled from the start, before the OnDisable
+// of any other component of the tree runs.
 #include <cstdint>
 #include <memory>
 #include <type_traits>
