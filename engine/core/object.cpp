@@ -13,6 +13,10 @@ namespace {
 // Component slots beyond those an object is made with: an object made empty gets a handful of
 // components, and a clone's keepers (a pool, an entity manager) add their marks to it.
 constexpr std::size_t kSpareComponentSlots = 8;
+// The slots of an object made empty, its own token included. Sixteen tokens take the allocator's same
+// 80-byte block that nine did, and an object built piece by piece (a level's thing has up to a dozen
+// components) then needs no second block of tokens, which its teardown would wait on once more.
+constexpr std::size_t kEmptyObjectComponentSlots = 15;
 
 }  // namespace
 
@@ -67,7 +71,7 @@ void Object::GiveToken(Component& component) {
 
 Object* Object::Create(std::string name, Object* parent) {
     RuntimeWorld& world = RuntimeWorld::Get();
-    auto owned = std::unique_ptr<Object>(new Object(std::move(name), kSpareComponentSlots));
+    auto owned = std::unique_ptr<Object>(new Object(std::move(name), kEmptyObjectComponentSlots));
     Object* o = owned.get();
     if (parent) {
         o->parent_ = parent;

@@ -89,8 +89,8 @@ TEST_P(ComponentRefTest, AComponentDestroyedAloneReadsNullWhileItsObjectAndSibli
 INSTANTIATE_TEST_SUITE_P(Liveness, ComponentRefTest,
                          ::testing::Values(ComponentCase{"FirstDeferred", 0, false},
                                            ComponentCase{"FirstImmediate", 0, true},
-                                           ComponentCase{"PastTheSpareSlotsDeferred", 9, false},
-                                           ComponentCase{"PastTheSpareSlotsImmediate", 9, true},
+                                           ComponentCase{"PastTheSpareSlotsDeferred", 16, false},
+                                           ComponentCase{"PastTheSpareSlotsImmediate", 16, true},
                                            ComponentCase{"FarPastTheSpareSlots", 30, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
