@@ -37,13 +37,14 @@ Object::~Object() {
         going.swap(children_);
         const std::size_t n = going.size();
         for (std::size_t i = 0; i < n; ++i) {
-            if (i + 8 < n) {
-                const auto* bytes = reinterpret_cast<const char*>(going[i + 8].get());
+            if (i + 10 < n) {
+                const auto* bytes = reinterpret_cast<const char*>(going[i + 10].get());
                 for (std::size_t at = 0; at < sizeof(Object); at += 64) __builtin_prefetch(bytes + at);
             }
-            if (i + 5 < n) {
-                const Object& next = *going[i + 5];
+            if (i + 6 < n) {
+                const Object& next = *going[i + 6];
                 __builtin_prefetch(next.components_.data());
+                if (!next.components_.empty()) __builtin_prefetch(&next.components_.back());
                 __builtin_prefetch(next.alive_.get());
             }
             if (i + 3 < n)
