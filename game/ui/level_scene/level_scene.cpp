@@ -16,6 +16,7 @@
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/ui_builder.h"
 #include "framework/analytics/analytics_manager.h"
 #include "framework/audio/audio_manager.h"
@@ -64,14 +65,22 @@ int ClampToInt(std::int64_t value) {
 // character within the level's bounds. It is placed on the new character at once, as its first step
 // would place it: a level that starts paused (under a tutorial) is framed as it will be played.
 // Answers the aspect it framed the level for (0 when there is no level to frame).
+//
+// The level is framed for the game area, the screens' reference rectangle as the window shows it: a
+// window wider than that rectangle shows the screens letterboxed at its full height, so the level keeps
+// the same place between the top bar and the bottom strip as on a phone, with the level's background
+// at its sides, instead of growing over the bar and the banner.
 float FrameCamera(Engine::Camera* camera, LevelView& view) {
     Engine::Object* level = view.LevelTemplate();
     const TileMap* map = level != nullptr ? level->GetComponent<TileMap>() : nullptr;
     if (map == nullptr) return 0;
     const float aspect = camera != nullptr ? camera->Aspect() : 0;
     if (camera != nullptr) {
+        constexpr float kGameAreaAspect =
+            Engine::CanvasScaler::kReferenceResolution.x / Engine::CanvasScaler::kReferenceResolution.y;
+        const float framedAspect = std::min(aspect, kGameAreaAspect);
         const float width = static_cast<float>(map->Width()), height = static_cast<float>(map->Height());
-        camera->SetOrthographicSize(std::max(height / 2, width / (2 * aspect)) + 0.5f);
+        camera->SetOrthographicSize(std::max(height / 2, width / (2 * framedAspect)) + 0.5f);
     }
     CameraAdaptor* adaptor = view.Camera();
     if (adaptor == nullptr) return aspect;

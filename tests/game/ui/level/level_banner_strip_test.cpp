@@ -1,7 +1,7 @@
 // The level screen's bottom strip against the banner the player sees: the whole game as the start-up
 // builds it, with the game's own ads service over the simulated native host, in windows of several
 // sizes. The strip the level keeps free must be exactly where the banner is drawn, or the banner hides
-// the bottom of the level.
+// the bottom of the level; and the level must keep its place above the strip and below the top bar.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,9 +17,12 @@
 #include "engine/host/ad_overlay.h"
 #include "engine/host/native_host.h"
 #include "engine/host/simulated_native_host.h"
+#include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/ui/level_scene/level_scene.h"
+#include "game/world/grid/tile_map.h"
+#include "game/world/level/level_view.h"
 #include "tests/game/ui/game_rig.h"
 
 namespace Ruskel {
@@ -66,7 +69,7 @@ public:
 
 class LevelBannerStrip : public ::testing::TestWithParam<Engine::PixelSize> {};
 
-TEST_P(LevelBannerStrip, TheBottomStripIsWhereTheBannerIsDrawn) {
+TEST_P(LevelBannerStrip, TheBannerIsDrawnInTheBottomStripAndTheLevelBetweenTheTopBarAndTheStrip) {
     const Engine::PixelSize window = GetParam();
     FillingHost host;
     Testing::GameRig rig(Engine::Testing::ScreenHarnessOptions{.output = window, .drawEveryFrame = false});
@@ -107,6 +110,20 @@ TEST_P(LevelBannerStrip, TheBottomStripIsWhereTheBannerIsDrawn) {
     EXPECT_NEAR(strip.YMax(), banner->YMax(), 1.0f);
     EXPECT_LE(strip.x, banner->x + 1.0f);
     EXPECT_GE(strip.XMax(), banner->XMax() - 1.0f);
+
+    // Level 1 lies between the top bar and the strip, as on a phone, also in a window wider than the game
+    // area (where the screens are letterboxed): neither the bar nor the banner covers a row of it.
+    auto* view = Engine::SceneManager::FindObjectOfType<LevelView>();
+    ASSERT_NE(view, nullptr);
+    const TileMap* map = view->LevelTemplate()->GetComponent<TileMap>();
+    ASSERT_NE(map, nullptr);
+    auto* camera = Engine::SceneManager::FindObjectOfType<Engine::Camera>();
+    ASSERT_NE(camera, nullptr);
+    const Engine::Vec2 levelTop = camera->WorldToScreen({0, static_cast<float>(map->Height()) - 0.5f, 0});
+    const Engine::Vec2 levelBottom = camera->WorldToScreen({0, -0.5f, 0});
+    const Engine::Rect bar = h.Find("Canvas/Top")->GetComponent<Engine::RectTransform>()->ScreenRect();
+    EXPECT_GE(std::min(levelTop.y, levelBottom.y), bar.YMax() - 1.0f);
+    EXPECT_LE(std::max(levelTop.y, levelBottom.y), strip.y + 1.0f);
 }
 
 std::string WindowName(const ::testing::TestParamInfo<Engine::PixelSize>& info) {
