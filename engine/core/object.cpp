@@ -37,16 +37,8 @@ Object::~Object() {
         going.swap(children_);
         const std::size_t n = going.size();
         for (std::size_t i = 0; i < n; ++i) {
-            if (i + 10 < n) {
-                const auto* bytes = reinterpret_cast<const char*>(going[i + 10].get());
-                for (std::size_t at = 0; at < sizeof(Object); at += 64) __builtin_prefetch(bytes + at);
-            }
-            if (i + 6 < n) {
-                const Object& next = *going[i + 6];
-                __builtin_prefetch(next.components_.data());
-                if (!next.components_.empty()) __builtin_prefetch(&next.components_.back());
-                __builtin_prefetch(next.alive_.get());
-            }
+            if (i + 10 < n) PrefetchShell(*going[i + 10]);
+            if (i + 6 < n) PrefetchComponentList(*going[i + 6]);
             if (i + 3 < n)
                 for (const auto& c : going[i + 3]->components_) __builtin_prefetch(c.get());
             if (i + 1 < n)

@@ -127,6 +127,19 @@ private:
 
     template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
+    // A walk over a big tree's objects (marking, freeing) meets a few cache misses on each: it asks for
+    // their memory ahead, step by step. First the object itself, then both ends of its component list
+    // (a dozen pointers span two lines) and its token, then its components (Component::Prefetch).
+    static void PrefetchShell(const Object& o) {
+        const auto* bytes = reinterpret_cast<const char*>(&o);
+        for (std::size_t at = 0; at < sizeof(Object); at += 64) __builtin_prefetch(bytes + at);
+    }
+    static void PrefetchComponentList(const Object& o) {
+        __builtin_prefetch(o.components_.data());
+        if (!o.components_.empty()) __builtin_prefetch(&o.components_.back());
+        __builtin_prefetch(o.alive_.get());
+    }
+
     std::string name_;
     Transform transform_;
     Object* parent_ = nullptr;

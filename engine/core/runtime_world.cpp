@@ -126,21 +126,12 @@ void RuntimeWorld::MarkDestroyed(Object& o, std::vector<OwedComponent>* awoken) 
         if (c->enabledState_ || !c->destroyDone_) awoken->push_back({c.get(), c->footprint_});
     }
     // A level's root has its things as children, each a few cache misses: the memory of those ahead is
-    // asked for meanwhile, step by step (the object, then both ends of its component list and its token, then
-    // its components).
+    // asked for meanwhile, step by step.
     const auto& children = o.children_;
     const std::size_t n = children.size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (i + 12 < n) {
-            const auto* bytes = reinterpret_cast<const char*>(children[i + 12].get());
-            for (std::size_t at = 0; at < sizeof(Object); at += 64) __builtin_prefetch(bytes + at);
-        }
-        if (i + 8 < n) {
-            const auto& components = children[i + 8]->components_;
-            __builtin_prefetch(components.data());
-            if (!components.empty()) __builtin_prefetch(&components.back());
-            __builtin_prefetch(children[i + 8]->alive_.get());
-        }
+        if (i + 12 < n) Object::PrefetchShell(*children[i + 12]);
+        if (i + 8 < n) Object::PrefetchComponentList(*children[i + 8]);
         if (i + 4 < n)
             for (const auto& c : children[i + 4]->components_) __builtin_prefetch(c.get());
         MarkDestroyed(*children[i], awoken);
